@@ -1,0 +1,21 @@
+#include "platform/services/Random.h"
+
+int Random::Int(int min, int max) {
+    if (max <= min) return min;
+    const auto count = static_cast<std::uint64_t>(std::int64_t{max} - min);
+    return static_cast<int>(min + static_cast<std::int64_t>(Bits() % count));
+}
+
+float Random::Float(float min, float max) {
+    constexpr std::uint64_t steps = (1 << 24) - 1;
+    const double share = static_cast<double>(Bits() & steps) / steps;
+    return static_cast<float>(min + (double{max} - min) * share);
+}
+
+// SplitMix64.
+std::uint64_t Random::Bits() {
+    std::uint64_t z = state += 0x9E3779B97F4A7C15;
+    z = (z ^ z >> 30) * 0xBF58476D1CE4E5B9;
+    z = (z ^ z >> 27) * 0x94D049BB133111EB;
+    return z ^ z >> 31;
+}
