@@ -1,0 +1,24 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+/// Owns the name of one OpenGL object. It must end while its context stands.
+template <auto Generate, auto Delete>
+class GlObject {
+public:
+    GlObject() { Generate(1, &name); }
+    GlObject(const GlObject&) = delete;
+    GlObject& operator=(const GlObject&) = delete;
+    ~GlObject() { Delete(1, &name); }
+
+    operator GLuint() const { return name; }
+
+private:
+    GLuint name = 0;
+};
+
+using GlBuffer = GlObject<glGenBuffers, glDeleteBuffers>;
+using GlFramebuffer = GlObject<glGenFramebuffers, glDeleteFramebuffers>;
+using GlRenderbuffer = GlObject<glGenRenderbuffers, glDeleteRenderbuffers>;
+using GlTexture = GlObject<glGenTextures, glDeleteTextures>;
+using GlVertexArray = GlObject<glGenVertexArrays, glDeleteVertexArrays>;
