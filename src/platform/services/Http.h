@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct HttpRequest {
+    enum class Method { Get, Post };
+
+    Method method = Method::Get;
+    std::string url;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+};
+
+/// A request on its way, and then its outcome.
+struct HttpTransfer {
+    /// A longer reply is broken off and counts as a network error.
+    static constexpr std::size_t longestReply = 4 << 20;
+
+    bool isDone = false;
+    bool isNetworkError = false;
+    int status = 0;
+    std::string text;
+
+    bool IsHttpError() const { return status >= 400; }
+};
+
+/// The device's HTTP client. It has no time-out, never retries and never holds up a frame.
+class Http {
+public:
+    virtual ~Http() = default;
+
+    /// The transfer changes only in a frame's `Phase::Transfers`. Letting go of it cancels the request.
+    virtual std::shared_ptr<const HttpTransfer> Send(const HttpRequest& request) = 0;
+};
+
+/// Where the host has the game server: two base URLs that end in "api/".
+struct ServerAddresses {
+    std::string production;
+    std::string test;
+};
