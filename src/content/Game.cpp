@@ -3,8 +3,10 @@
 #include "foundation/scenes/SceneName.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/ui/Canvas.h"
 
 void StartGame() {
+    Service<Canvas>();
     SceneLoader& scenes = Service<SceneLoader>();
     scenes.Register(std::string(SceneName::TitleScene), {.build = [](SceneObject&) {}});
     scenes.LoadNow(SceneName::TitleScene);
