@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/services/BuildSettings.h"
+
+struct GameSetting {
+    /// Minutes between two rank battles.
+    static constexpr int rankBattleInterval = 5;
+    static constexpr bool isAPIDebug = false;
+    /// The password of the room upload cipher, the same for every installation.
+    static constexpr const std::string_view& API_ENC = BuildSettings::uploadPassword;
+};

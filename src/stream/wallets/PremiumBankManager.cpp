@@ -1,0 +1,33 @@
+#include "stream/wallets/PremiumBankManager.h"
+
+#include "foundation/save/VQJSaveDataMaanger.h"
+#include "platform/math/Saturate.h"
+#include "stream/wallets/Amount.h"
+
+void PremiumBankManager::Start() {
+    Watch([this] { return money; },
+          [this](int) {
+              MoneyLimitCheck();
+              moneyUpdateEvent.Publish(money);
+          });
+}
+
+void PremiumBankManager::AddMoney(int value) {
+    money = SaturatedInt(static_cast<double>(money) + value);
+}
+
+void PremiumBankManager::GainMoney(int value) {
+    money = SaturatedInt(static_cast<double>(money) - value);
+}
+
+void PremiumBankManager::MoneyLimitCheck() {
+    money = LimitedAmount(money, moneyMax);
+}
+
+void PremiumBankManager::Save() const {
+    VQJSaveDataMaanger::Instance()->data.playerData.premiumMoney = money;
+}
+
+void PremiumBankManager::Load() {
+    LoadData(VQJSaveDataMaanger::Instance()->data.playerData.premiumMoney);
+}
