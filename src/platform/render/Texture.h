@@ -6,11 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/math/Color.h"
+#include "platform/math/Math.h"
+
 /// RGBA pixels, the top row first, alpha not premultiplied.
 struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;
+
+    /// Sets every pixel from the texture coordinates of its centre, which count from the bottom left.
+    void Fill(const std::function<Color(Vec2 uv)>& colorAt);
 };
 
 /// What the graphics back end keeps for a texture or a mesh. It ends with its owner.
@@ -31,6 +37,9 @@ struct Texture {
     char32_t glyph = 0;
 
     mutable std::shared_ptr<GpuResource> gpu;
+
+    /// Follows the recipe afresh.
+    Bitmap Painted() const;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;
