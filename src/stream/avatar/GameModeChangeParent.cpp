@@ -1,0 +1,16 @@
+#include "stream/avatar/GameModeChangeParent.h"
+
+#include <algorithm>
+#include <utility>
+
+void GameModeChangeParent::Init() {
+    if (std::exchange(isInit, true)) return;
+    NextFrame([this] { MoveTo(GAME_MODE::NOMAL); });
+}
+
+void GameModeChangeParent::MoveTo(GAME_MODE mode) {
+    const auto entry = std::ranges::find(data, mode, &ModeTransformData::mode);
+    if (entry == data.end() || !entry->rootTarget) return;
+    Object().SetParent(*entry->rootTarget, true);
+    Object().localPosition = Vec3(0);
+}
