@@ -1,0 +1,30 @@
+#include "foundation/ui/MessageViewManager.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+void MessageViewManager::Start() {
+    Close();
+    Subscribe(closeButton->clicked, [this] { Close(); });
+}
+
+void MessageViewManager::ShowGetPremiumMoneyText(int money) {
+    Show(InLanguage(fmt::format("ダイヤを{0}個獲得しました", money), fmt::format("获取钻石{0}", money)));
+}
+
+void MessageViewManager::ShowGetMoneyText(const std::string& money) {
+    Show(InLanguage(fmt::format("お金を{0}円獲得しました", money), fmt::format("获取钱{0}", money)));
+}
+
+void MessageViewManager::PremiumMoneyErrorText() {
+    Show(InLanguage("ダイヤが足りません", "钻石是不够的"));
+}
+
+void MessageViewManager::AddRoomShopItem() {
+    Show(InLanguage("部屋エディット用の家具が追加されました", "添加了用于编辑房间的家具"));
+}
+
+void MessageViewManager::Show(std::string message) {
+    messageLabel->text = std::move(message);
+    Open();
+}

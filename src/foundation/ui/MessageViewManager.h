@@ -1,0 +1,34 @@
+#pragma once
+
+#include "foundation/scenes/SceneSingleton.h"
+#include "foundation/text/SystemTextDataRow.h"
+#include "foundation/ui/PopIn.h"
+
+class Button;
+class Label;
+
+/// The one window through which the game tells the player a short result or failure. A message that arrives while it
+/// is open takes the place of the one shown.
+class MessageViewManager : public SceneSingleton<MessageViewManager> {
+public:
+    Ref<CanvasGroup> modalView;
+    Ref<SceneObject> itemWindow;
+    Ref<Label> messageLabel;
+    Ref<Button> closeButton;
+    bool isOpen = false;
+
+    void ShowMessage(const SystemTextDataRow& textData) { Show(textData.GetText()); }
+    void ShowGetPremiumMoneyText(int money);
+    void ShowGetMoneyText(const std::string& money);
+    void PremiumMoneyErrorText();
+    void AddRoomShopItem();
+
+    void Open() { _sq.Open(*this, *modalView, *itemWindow, isOpen); }
+    void Close() { _sq.Close(*modalView, isOpen); }
+
+private:
+    void Start() override;
+    void Show(std::string message);
+
+    PopIn _sq;
+};

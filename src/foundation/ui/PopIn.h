@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+class CanvasGroup;
+
+/// The one way in which windows open and close. A window keeps one beside its own view, panel and open flag:
+///
+///     void Open() { _sq.Open(*this, *modalView, *itemWindow, isOpen); }
+///     void Close() { _sq.Close(*modalView, isOpen); }
+///
+/// Both do nothing, and answer false, when the window is already in that state.
+class PopIn {
+public:
+    /// Shows the view, which takes input at once, and bounces the panel into place with the menu sound.
+    bool Open(Component& owner, CanvasGroup& view, SceneObject& panel, bool& isOpen);
+    /// Hides the view at once and deactivates its object.
+    bool Close(CanvasGroup& view, bool& isOpen);
+
+    /// The animation alone, for a window with steps of its own around it.
+    void Play(Component& owner, CanvasGroup& view, SceneObject& panel);
+    void Kill() { sequence.Cancel(); }
+
+private:
+    Subscription sequence;
+};
