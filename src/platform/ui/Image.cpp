@@ -6,7 +6,7 @@
 #include "platform/ui/Widget.h"
 
 void Image::Draw(const Painter& painter) {
-    if (!(fillAmount > 0) || color.a <= 0) return;
+    if (!(fillAmount > 0) || color.a <= 0 || (needsSprite && !sprite)) return;
     if (sprite && sprite->glyph) return DrawGlyphSprite(painter);
 
     DrawShape shape{.rect = SpriteRect(painter.size), .frame = frame, .blur = blur, .texture = sprite.get()};

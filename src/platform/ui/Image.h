@@ -20,6 +20,8 @@ public:
     /// Shown whole and centred, in its own proportions unless `stretches`.
     TexturePtr sprite;
     bool stretches = false;
+    /// Draws nothing, rather than a plain panel, while there is no sprite.
+    bool needsSprite = false;
     float radius = 0;
     /// Above 0, only a frame of this width is drawn.
     float frame = 0;
