@@ -1,5 +1,6 @@
 #include "content/Game.h"
 
+#include "content/sounds/SoundAssets.h"
 #include "foundation/scenes/SceneName.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoader.h"
@@ -7,6 +8,7 @@
 
 void StartGame() {
     Service<Canvas>();
+    Service<SoundAssets>();
     SceneLoader& scenes = Service<SceneLoader>();
     scenes.Register(std::string(SceneName::TitleScene), {.build = [](SceneObject&) {}});
     scenes.LoadNow(SceneName::TitleScene);
