@@ -4,10 +4,10 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Widget.h"
 
-bool PopIn::Open(Component& owner, CanvasGroup& view, SceneObject& panel, bool& isOpen) {
+bool PopIn::Open(Component& owner, CanvasGroup& view, SceneObject& panel, bool& isOpen, Component::Action onComplete) {
     if (isOpen) return false;
     view.Object().SetActive(true);
-    Play(owner, view, panel);
+    Play(owner, view, panel, std::move(onComplete));
     isOpen = true;
     view.SetTakesInput(true);
     Service<AudioManager>().Play("MenuButtonSE");
@@ -23,9 +23,10 @@ bool PopIn::Close(CanvasGroup& view, bool& isOpen) {
     return true;
 }
 
-void PopIn::Play(Component& owner, CanvasGroup& view, SceneObject& panel) {
+void PopIn::Play(Component& owner, CanvasGroup& view, SceneObject& panel, Component::Action onComplete) {
     Kill();
     sequence = owner.Play(Tween::Field(view, &CanvasGroup::alpha, 1, 0)
                               .With(Tween::Scale(panel, {1.2f, 1.2f, 1}, 0))
-                              .Then(Tween::Scale(panel, Vec3(1), 0.25).Eased(Ease::OutBounce)));
+                              .Then(Tween::Scale(panel, Vec3(1), 0.25).Eased(Ease::OutBounce))
+.OnComplete(std::move(onComplete)));
 }

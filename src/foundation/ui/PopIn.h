@@ -13,12 +13,13 @@ class CanvasGroup;
 class PopIn {
 public:
     /// Shows the view, which takes input at once, and bounces the panel into place with the menu sound.
-    bool Open(Component& owner, CanvasGroup& view, SceneObject& panel, bool& isOpen);
+    /// `onComplete` is called when the bounce ends, unless the window closes first.
+    bool Open(Component& owner, CanvasGroup& view, SceneObject& panel, bool& isOpen, Component::Action onComplete = {});
     /// Hides the view at once and deactivates its object.
     bool Close(CanvasGroup& view, bool& isOpen);
 
     /// The animation alone, for a window with steps of its own around it.
-    void Play(Component& owner, CanvasGroup& view, SceneObject& panel);
+    void Play(Component& owner, CanvasGroup& view, SceneObject& panel, Component::Action onComplete = {});
     void Kill() { sequence.Cancel(); }
 
 private:

@@ -1,0 +1,8 @@
+#pragma once
+
+class Button;
+class ModalInfoManager;
+class SceneObject;
+
+/// The player info window, which `opener` opens.
+ModalInfoManager& AddInfoWindow(SceneObject& root, Button& opener);

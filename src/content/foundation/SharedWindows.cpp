@@ -1,0 +1,40 @@
+#include "content/foundation/SharedWindows.h"
+
+#include "content/Texts.h"
+#include "foundation/ui/MessageViewManager.h"
+#include "foundation/ui/SaveTroubleNotice.h"
+
+using namespace kit;
+
+ModalBaseManager& AddModal(const Window& window) {
+    auto& modal = window.root.Add<ModalBaseManager>();
+    modal.modalView = window.view;
+    modal.itemWindow = window.panel;
+    if (window.closeButton) modal.Subscribe(window.closeButton->clicked, [&modal] { modal.Close(); });
+    return modal;
+}
+
+void AddMessageWindow(SceneObject& root) {
+    const Window window = AddWindow(root, {.name = "MessageViewManager",
+                                           .icon = "bell",
+                                           .titleKey = "message.title",
+                                           .height = 470,
+                                           .width = 640,
+                                           .depth = theme::depth::message,
+                                           .accent = theme::cyan,
+                                           .closeName = ""});
+    auto& messages = window.root.Add<MessageViewManager>();
+    messages.modalView = window.view;
+    messages.itemWindow = window.panel;
+    messages.messageLabel = Text(window.body, "messageLabel", {Stretch(theme::gap), AboveFooter().y},
+                                 {.size = 34, .align = Align::Centre});
+    messages.closeButton = ActionButton(window.body, "closeButton", {Centre(320), Bottom(0, theme::buttonHeight)},
+                                        {.icon = "check", .key = "common.ok"});
+    messages.closeButton->key = Button::escapeKey;
+
+    auto& notice = window.root.Add<SaveTroubleNotice>();
+    notice.messageView = messages;
+    notice.texts = {{SaveTrouble::PreviousSaveUsed, TextRow("save.previousUsed")},
+                    {SaveTrouble::NewPlayerMade, TextRow("save.newPlayer")},
+                    {SaveTrouble::WriteFailed, TextRow("save.writeFailed")}};
+}
