@@ -1,0 +1,141 @@
+#include "desktop/net/CurlHttp.h"
+
+#include <curl/curl.h>
+
+#include "server/Loopback.h"
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+template <auto release>
+struct Release {
+    void operator()(auto* handle) const { release(handle); }
+};
+
+std::string HostOf(const std::string& url) {
+    const std::unique_ptr<CURLU, Release<curl_url_cleanup>> parsed(curl_url());
+    char* host = nullptr;
+    curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0);
+    curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0);
+    const std::unique_ptr<char, Release<curl_free>> owned(host);
+    return host ? host : "";
+}
+
+curl_slist* HeaderLines(const HttpRequest& request) {
+    // A line without a value takes away a header that curl would add by itself.
+    curl_slist* lines = curl_slist_append(nullptr, "Expect:");
+    bool hasContentType = false;
+    for (const auto& [name, value] : request.headers) {
+        lines = curl_slist_append(lines, (name + ": " + value).c_str());
+        hasContentType |= name == "Content-Type";
+    }
+    return hasContentType ? lines : curl_slist_append(lines, "Content-Type:");
+}
+
+std::size_t Receive(const char* bytes, std::size_t, std::size_t count, std::string* reply) {
+    if (reply->size() + count > HttpTransfer::longestReply) return CURL_WRITEFUNC_ERROR;
+    reply->append(bytes, count);
+    return count;
+}
+
+}  // namespace
+
+/// One transfer, for as long as curl works on it.
+class CurlHttp::Job {
+public:
+    const std::weak_ptr<HttpTransfer> transfer;
+    const SteadyClock::time_point patientUntil;
+
+    Job(const CurlHttp& client, const HttpRequest& request, std::weak_ptr<HttpTransfer> transfer)
+        : transfer(std::move(transfer)),
+          patientUntil(SteadyClock::now() + client.settings.patience),
+          multi(client.multi.get()),
+          headers(HeaderLines(request)) {
+        Set(CURLOPT_URL, request.url.c_str());
+        Set(CURLOPT_HTTPHEADER, headers.get());
+        if (request.method == HttpRequest::Method::Post) {
+            Set(CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
+            Set(CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+        }
+        Set(CURLOPT_WRITEFUNCTION, Receive);
+        Set(CURLOPT_WRITEDATA, &reply);
+        Set(CURLOPT_NOSIGNAL, 1L);
+        // Otherwise cancelling would wait for a name look-up that hangs.
+        Set(CURLOPT_QUICK_EXIT, 1L);
+        // curl sends a request again when a connection that it has kept turns out to be dead.
+        Set(CURLOPT_FORBID_REUSE, 1L);
+        Secure(IsLoopback(HostOf(request.url)), client.settings.authorities);
+        curl_multi_add_handle(multi, easy.get());
+    }
+    ~Job() { curl_multi_remove_handle(multi, easy.get()); }
+
+    bool Owns(const CURL* handle) const { return easy.get() == handle; }
+
+    void Finish(CURLcode outcome) {
+        const std::shared_ptr<HttpTransfer> result = transfer.lock();
+        if (!result) return;
+        long status = 0;
+        curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        *result = {.isDone = true,
+                   .isNetworkError = outcome != CURLE_OK,
+                   .status = static_cast<int>(status),
+                   .text = outcome == CURLE_OK ? std::move(reply) : std::string()};
+    }
+
+private:
+    void Set(CURLoption option, auto value) { curl_easy_setopt(easy.get(), option, value); }
+
+    void Secure(bool isLoopback, const std::string& authorities) {
+        Set(CURLOPT_PROTOCOLS_STR, isLoopback ? "http,https" : "https");
+        // A proxy from the environment would carry plain HTTP off the machine.
+        if (isLoopback) Set(CURLOPT_PROXY, "");
+        Set(CURLOPT_SSL_VERIFYPEER, 1L);
+        Set(CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!authorities.empty()) Set(CURLOPT_CAINFO, authorities.c_str());
+    }
+
+    CURLM* multi;
+    std::string reply;
+    std::unique_ptr<curl_slist, Release<curl_slist_free_all>> headers;
+    std::unique_ptr<CURL, Release<curl_easy_cleanup>> easy{curl_easy_init()};
+};
+
+void CurlHttp::Cleanup::operator()(void* multi) const {
+    curl_multi_cleanup(multi);
+    curl_global_cleanup();
+}
+
+CurlHttp::CurlHttp(Settings settings) : settings(std::move(settings)) {
+    if (curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) multi.reset(curl_multi_init());
+    if (!multi) throw std::runtime_error("libcurl could not start");
+}
+
+CurlHttp::~CurlHttp() = default;
+
+std::shared_ptr<const HttpTransfer> CurlHttp::Send(const HttpRequest& request) {
+    auto transfer = std::make_shared<HttpTransfer>();
+    jobs.emplace_back(*this, request, transfer);
+    return transfer;
+}
+
+void CurlHttp::Poll() {
+    jobs.remove_if([](const Job& job) { return job.transfer.expired(); });
+    while (!jobs.empty()) {
+        Step();
+        if (jobs.empty()) return;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(jobs.back().patientUntil - SteadyClock::now());
+        if (left.count() <= 0) return;
+        curl_multi_poll(multi.get(), nullptr, 0, static_cast<int>(left.count()), nullptr);
+    }
+}
+
+void CurlHttp::Step() {
+    int count = 0;
+    curl_multi_perform(multi.get(), &count);
+    while (const CURLMsg* message = curl_multi_info_read(multi.get(), &count)) {
+        const auto job = std::ranges::find_if(jobs, [message](const Job& job) { return job.Owns(message->easy_handle); });
+        job->Finish(message->data.result);
+        jobs.erase(job);
+    }
+}

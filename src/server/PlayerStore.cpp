@@ -1,0 +1,189 @@
+#include "server/PlayerStore.h"
+
+#include <fmt/format.h>
+#include <openssl/sha.h>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace {
+
+// Snapshots have a table of their own, so that the rows that lists read stay small. `revision` orders the updates
+// whatever the clock does.
+constexpr SqlConnection::Sql schema = R"(
+    CREATE TABLE IF NOT EXISTS players (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        guid_hash TEXT NOT NULL UNIQUE,
+        name TEXT NOT NULL DEFAULT '',
+        views REAL NOT NULL DEFAULT 0,
+        streamer INTEGER NOT NULL DEFAULT -1,
+        updated TEXT NOT NULL DEFAULT '',
+        revision INTEGER NOT NULL DEFAULT 0,
+        likes INTEGER NOT NULL DEFAULT 0);
+    CREATE INDEX IF NOT EXISTS players_by_views ON players (views DESC, id);
+    CREATE INDEX IF NOT EXISTS players_by_revision ON players (revision);
+
+    CREATE TABLE IF NOT EXISTS rooms (
+        id INTEGER PRIMARY KEY,
+        snapshot TEXT NOT NULL,
+        message TEXT NOT NULL,
+        play_time TEXT NOT NULL,
+        app_version TEXT NOT NULL);
+
+    CREATE TABLE IF NOT EXISTS likes (
+        id INTEGER PRIMARY KEY,
+        room INTEGER NOT NULL,
+        player INTEGER NOT NULL,
+        UNIQUE (room, player));
+    CREATE INDEX IF NOT EXISTS likes_by_player ON likes (player);
+    CREATE TRIGGER IF NOT EXISTS count_like AFTER INSERT ON likes
+        BEGIN UPDATE players SET likes = likes + 1 WHERE id = new.room; END;
+
+    CREATE TABLE IF NOT EXISTS move_logs (
+        id INTEGER PRIMARY KEY,
+        room INTEGER NOT NULL,
+        visitor INTEGER NOT NULL,
+        log TEXT NOT NULL);
+    CREATE INDEX IF NOT EXISTS move_logs_by_room ON move_logs (room);
+)";
+
+/// A `guid` is far too random to be guessed, so a plain hash keeps it safe.
+std::string Hashed(std::string_view guid) {
+    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest;
+    SHA256(reinterpret_cast<const unsigned char*>(guid.data()), guid.size(), digest.data());
+    return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
+std::optional<std::int64_t> FirstInteger(SqlRows rows) {
+    return rows.Next() ? std::optional(rows.Integer(0)) : std::nullopt;
+}
+
+std::optional<PlayerId> OwnerOf(SqlConnection& sql, std::string_view guid) {
+    return FirstInteger(sql.Query("SELECT id FROM players WHERE guid_hash = ?", Hashed(guid)));
+}
+
+PlayerId AddPlayer(SqlConnection& sql, std::string_view guid) {
+    return FirstInteger(sql.Query("INSERT INTO players (guid_hash) VALUES (?) RETURNING id", Hashed(guid))).value();
+}
+
+void WriteProfile(SqlConnection& sql, PlayerId id, const PlayerProfile& profile) {
+    sql.Run(
+        "UPDATE players SET name = ?, views = ?, streamer = ?, updated = ?,"
+        " revision = (SELECT max(revision) + 1 FROM players) WHERE id = ?",
+        profile.streamerName, profile.view, profile.streamerID, profile.updatetime, id);
+    sql.Run("INSERT OR REPLACE INTO rooms (id, snapshot, message, play_time, app_version) VALUES (?, ?, ?, ?, ?)", id,
+            profile.userdata, profile.message, profile.playTime, profile.appVer);
+}
+
+std::vector<ListedPlayer> Listed(SqlRows rows) {
+    std::vector<ListedPlayer> players;
+    while (rows.Next()) players.push_back({rows.Integer(0), rows.Text(1), rows.Real(2), rows.Integer(3), rows.Text(4)});
+    return players;
+}
+
+}  // namespace
+
+PlayerStore::PlayerStore(const std::filesystem::path& file) : writer(file), reader(file) {
+    writer.Write([](SqlConnection& sql) { sql.RunScript(schema); });
+    for (SqlRows rows = reader.Query("SELECT id, views FROM players"); rows.Next();) {
+        NoteViews(rows.Integer(0), rows.Real(1));
+    }
+}
+
+PlayerId PlayerStore::Register(const PlayerProfile& profile) { return Register(std::vector{profile}).front(); }
+
+std::vector<PlayerId> PlayerStore::Register(const std::vector<PlayerProfile>& profiles) {
+    std::vector<PlayerId> ids;
+    writer.Write([&](SqlConnection& sql) {
+        for (const PlayerProfile& profile : profiles) {
+            const std::optional<PlayerId> known = OwnerOf(sql, profile.guid);
+            ids.push_back(known ? *known : AddPlayer(sql, profile.guid));
+            WriteProfile(sql, ids.back(), profile);
+        }
+    });
+    for (std::size_t i = 0; i < ids.size(); ++i) NoteViews(ids[i], profiles[i].view);
+    return ids;
+}
+
+bool PlayerStore::Update(PlayerId id, const PlayerProfile& profile) {
+    bool isOwner = false;
+    writer.Write([&](SqlConnection& sql) {
+        isOwner = OwnerOf(sql, profile.guid) == id;
+        if (isOwner) WriteProfile(sql, id, profile);
+    });
+    if (isOwner) NoteViews(id, profile.view);
+    return isOwner;
+}
+
+std::vector<ListedPlayer> PlayerStore::MostViewed() {
+    const std::scoped_lock lock(mutex);
+    return Listed(reader.Query("SELECT id, name, views, streamer, updated FROM players ORDER BY views DESC, id LIMIT ?",
+                               longestList));
+}
+
+std::vector<ListedPlayer> PlayerStore::LastUpdated() {
+    const std::scoped_lock lock(mutex);
+    return Listed(reader.Query("SELECT id, name, views, streamer, updated FROM players ORDER BY revision DESC LIMIT ?",
+                               longestList));
+}
+
+std::vector<ListedPlayer> PlayerStore::LikedBy(PlayerId id) {
+    const std::scoped_lock lock(mutex);
+    return Listed(
+        reader.Query("SELECT room, name, views, streamer, updated FROM likes JOIN players ON players.id = room"
+                     " WHERE player = ? ORDER BY likes.id DESC LIMIT ?",
+                     id, longestList));
+}
+
+std::int64_t PlayerStore::RankOf(double view) {
+    const std::scoped_lock lock(mutex);
+    return 1 + std::ranges::count_if(views, [view](double other) { return other > view; });
+}
+
+bool PlayerStore::Knows(PlayerId id) {
+    const std::scoped_lock lock(mutex);
+    return reader.Query("SELECT 1 FROM players WHERE id = ?", id).Next();
+}
+
+std::optional<std::string> PlayerStore::Snapshot(PlayerId room) {
+    const std::scoped_lock lock(mutex);
+    SqlRows rows = reader.Query("SELECT snapshot FROM rooms WHERE id = ?", room);
+    return rows.Next() ? std::optional(rows.Text(0)) : std::nullopt;
+}
+
+std::optional<std::int64_t> PlayerStore::Likes(PlayerId room) {
+    const std::scoped_lock lock(mutex);
+    return FirstInteger(reader.Query("SELECT likes FROM players WHERE id = ?", room));
+}
+
+void PlayerStore::AddLike(PlayerId room, PlayerId player) {
+    writer.Write(
+        [&](SqlConnection& sql) { sql.Run("INSERT OR IGNORE INTO likes (room, player) VALUES (?, ?)", room, player); });
+}
+
+void PlayerStore::AddMoveLog(PlayerId room, PlayerId visitor, const std::string& log) {
+    writer.Write([&](SqlConnection& sql) {
+        sql.Run("INSERT INTO move_logs (room, visitor, log) VALUES (?, ?, ?)", room, visitor, log);
+        sql.Run(
+            "DELETE FROM move_logs WHERE id IN"
+            " (SELECT id FROM move_logs WHERE room = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
+            room, moveLogsPerRoom);
+    });
+}
+
+std::optional<std::string> PlayerStore::MoveLogFor(PlayerId room, PlayerId visitor) {
+    const std::scoped_lock lock(mutex);
+    std::vector<std::string> logs;
+    SqlRows rows = reader.Query("SELECT log FROM move_logs WHERE room = ? AND visitor != ? ORDER BY id", room, visitor);
+    while (rows.Next()) logs.push_back(rows.Text(0));
+    if (logs.empty()) return std::nullopt;
+    return logs[random() % logs.size()];
+}
+
+void PlayerStore::NoteViews(PlayerId id, double view) {
+    const std::scoped_lock lock(mutex);
+    const auto index = static_cast<std::size_t>(id);
+    if (index >= views.size()) views.resize(index + 1, std::numeric_limits<double>::lowest());
+    views[index] = view;
+}

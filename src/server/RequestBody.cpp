@@ -1,0 +1,46 @@
+#include "server/RequestBody.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+namespace {
+
+void Require(bool condition, const char* name, std::string_view expectation) {
+    if (!condition) throw MalformedRequest(fmt::format("{} must be {}", name, expectation));
+}
+
+}  // namespace
+
+RequestBody::RequestBody(std::string_view text) : object(nlohmann::json::parse(text, nullptr, false)) {
+    Require(object.is_object(), "the body", "a JSON object");
+}
+
+std::int64_t RequestBody::Integer(const char* name) const {
+    const nlohmann::json& value = Member(name);
+    const bool fits = value.is_number_unsigned()
+                          ? std::in_range<std::int32_t>(value.get<std::uint64_t>())
+                          : value.is_number_integer() && std::in_range<std::int32_t>(value.get<std::int64_t>());
+    Require(fits, name, "a 32-bit integer");
+    return value.get<std::int64_t>();
+}
+
+double RequestBody::Number(const char* name) const {
+    const nlohmann::json& value = Member(name);
+    Require(value.is_number(), name, "a number");
+    return value.get<double>();
+}
+
+std::string RequestBody::Text(const char* name, std::size_t mostBytes) const {
+    const nlohmann::json& value = Member(name);
+    if (value.is_null()) return {};
+    Require(value.is_string(), name, "a text");
+    Require(value.get_ref<const std::string&>().size() <= mostBytes, name, "shorter");
+    return value.get<std::string>();
+}
+
+const nlohmann::json& RequestBody::Member(const char* name) const {
+    const auto found = object.find(name);
+    Require(found != object.end(), name, "present");
+    return *found;
+}

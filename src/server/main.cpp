@@ -1,0 +1,94 @@
+#include <fmt/format.h>
+
+#include <charconv>
+#include <csignal>
+
+#include "server/GameServer.h"
+#include "server/Loopback.h"
+
+namespace {
+
+constexpr const char* usage = R"(Usage: glowreach-server [options]
+  --host ADDRESS   where to listen (127.0.0.1); off the loopback it needs --cert and --key
+  --port NUMBER    the port (8080); 0 takes any free one
+  --db FILE        the database, created if need be (glowreach-server.db)
+  --cert FILE      serve HTTPS with this PEM certificate chain...
+  --key FILE       ...and this PEM private key
+  --maintenance    answer every call with "maintenance"
+)";
+
+int ReadPort(std::string_view text) {
+    std::uint16_t port = 0;
+    const auto read = std::from_chars(text.begin(), text.end(), port);
+    if (read.ec != std::errc() || read.ptr != text.end()) throw std::invalid_argument("--port takes 0 to 65535");
+    return port;
+}
+
+ServerSettings ReadOptions(const std::vector<std::string_view>& arguments) {
+    ServerSettings settings{.port = 8080, .database = "glowreach-server.db"};
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view option = arguments[i];
+        const auto value = [&] {
+            if (++i == arguments.size()) throw std::invalid_argument(fmt::format("{} needs a value", option));
+            return arguments[i];
+        };
+        if (option == "--host") {
+            settings.host = value();
+        } else if (option == "--port") {
+            settings.port = ReadPort(value());
+        } else if (option == "--db") {
+            settings.database = value();
+        } else if (option == "--cert") {
+            settings.certificate = value();
+        } else if (option == "--key") {
+            settings.key = value();
+        } else if (option == "--maintenance") {
+            settings.isUnderMaintenance = true;
+        } else {
+            throw std::invalid_argument(fmt::format("Unknown option {}", option));
+        }
+    }
+    if (settings.certificate.empty() != settings.key.empty()) throw std::invalid_argument("--cert goes with --key");
+    if (settings.certificate.empty() && !IsLoopback(settings.host)) {
+        throw std::invalid_argument("Off the loopback the game speaks only HTTPS: give --cert and --key");
+    }
+    return settings;
+}
+
+void ServeUntilStopped(const ServerSettings& settings) {
+    // Blocked before the server's threads begin, so that the signals reach only this one.
+    sigset_t stops;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGINT);
+    sigaddset(&stops, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+
+    GameServer server(settings);
+    // A database that can't be opened should stop the server now, not fail each request later.
+    if (!settings.isUnderMaintenance) server.Store();
+    fmt::print("Listening on {}\n", server.BaseUrl());
+    std::fflush(stdout);
+
+    int signal = 0;
+    sigwait(&stops, &signal);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    if (arguments == std::vector<std::string_view>{"--help"}) {
+        fmt::print(usage);
+        return 0;
+    }
+    try {
+        ServeUntilStopped(ReadOptions(arguments));
+        return 0;
+    } catch (const std::invalid_argument& mistake) {
+        fmt::print(stderr, "{}\n{}", mistake.what(), usage);
+        return 2;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "{}\n", failure.what());
+        return 1;
+    }
+}

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <openssl/pem.h>
+#include <unistd.h>
+
+#include "server/GameServer.h"
+#include "support/Fetch.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A loopback port that takes connections, and says only what a test tells it to.
+class RawPort {
+public:
+    RawPort() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        bind(listener, reinterpret_cast<sockaddr*>(&address), size);
+        listen(listener, 4);
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+        url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
+    }
+    ~RawPort() { close(listener); }
+
+    /// Answers one connection, and gives what it received once the other side has closed it.
+    std::future<std::string> Answer(std::string reply) const {
+        return std::async(std::launch::async, [this, reply] {
+            const int connection = accept(listener, nullptr, nullptr);
+            send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
+            std::string received;
+            for (char c = 0; read(connection, &c, 1) == 1;) received += c;
+            close(connection);
+            return received;
+        });
+    }
+
+    std::string url;
+
+private:
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+};
+
+std::string Reply(int status, const std::string& body) {
+    return fmt::format("HTTP/1.1 {} -\r\nContent-Length: {}\r\n\r\n{}", status, body.size(), body);
+}
+
+/// One PEM file with a self-signed certificate for "localhost" and its key.
+void WriteCertificate(const std::filesystem::path& path) {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+
+    const std::unique_ptr<BIO, decltype(&BIO_free)> file(BIO_new_file(path.c_str(), "w"), BIO_free);
+    PEM_write_bio_X509(file.get(), certificate.get());
+    PEM_write_bio_PrivateKey(file.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+}
+
+std::string WithHost(std::string url, std::string_view host) { return url.replace(url.find("127.0.0.1"), 9, host); }
+
+TEST(CurlHttp, SendsOnlyTheHeadersItIsGiven) {
+    const RawPort port;
+    auto received = port.Answer(Reply(500, "oops"));
+    const HttpTransfer transfer = Fetch({.method = HttpRequest::Method::Post, .url = port.url + "rank?view="});
+    EXPECT_TRUE(transfer.IsHttpError());
+    EXPECT_FALSE(transfer.isNetworkError);
+    std::string request = received.get();
+    EXPECT_TRUE(request.starts_with("POST /rank?view= HTTP/1.1\r\n")) << request;
+    EXPECT_TRUE(request.ends_with("Content-Length: 0\r\n\r\n")) << request;
+    EXPECT_EQ(request.find("Content-Type"), std::string::npos);
+
+    received = port.Answer(Reply(200, "12"));
+    EXPECT_EQ(Fetch({.url = port.url, .headers = {{"Content-Type", "application/json"}}}).text, "12");
+    request = received.get();
+    EXPECT_TRUE(request.starts_with("GET / ")) << request;
+    EXPECT_NE(request.find("Content-Type: application/json\r\n"), std::string::npos);
+}
+
+TEST(CurlHttp, ARefusedConnectionOrAnOverlongReplyIsANetworkError) {
+    const std::string closedUrl = RawPort().url;
+    EXPECT_TRUE(Fetch({.url = closedUrl}).isNetworkError);
+
+    const RawPort port;
+    for (const std::size_t size : {HttpTransfer::longestReply, HttpTransfer::longestReply + 1}) {
+        const auto received = port.Answer(Reply(200, std::string(size, 'x')));
+        EXPECT_EQ(Fetch({.url = port.url}).isNetworkError, size > HttpTransfer::longestReply);
+    }
+}
+
+TEST(CurlHttp, ASilentServerHoldsNothingUpAndLettingGoHangsUp) {
+    const RawPort port;
+    auto received = port.Answer("");
+    CurlHttp client({.patience = 50ms});
+    auto transfer = client.Send({.url = port.url});
+    for (int frame = 0; frame < 100; ++frame) client.Poll();
+    EXPECT_FALSE(transfer->isDone);
+
+    transfer.reset();
+    client.Poll();
+    EXPECT_EQ(received.wait_for(30s), std::future_status::ready);
+}
+
+TEST(CurlHttp, PlainHttpGoesOnlyToTheLoopback) {
+    const GameServer server({.workers = 1});
+    const std::string url = server.BaseUrl() + "wzq/Wzqapi/getnow";
+    EXPECT_EQ(Fetch({.url = WithHost(url, "localhost")}).status, 200);
+    // This address would reach the same server, but isn't known to stay on the machine.
+    EXPECT_TRUE(Fetch({.url = WithHost(url, "0.0.0.0")}).isNetworkError);
+    EXPECT_TRUE(Fetch({.url = "file://localhost/dev/null"}).isNetworkError);
+}
+
+TEST(CurlHttp, HttpsChecksTheCertificateAndTheHostName) {
+    const TempFolder folder;
+    const std::filesystem::path certificate = folder.Path() / "localhost.pem";
+    WriteCertificate(certificate);
+    const GameServer server({.certificate = certificate, .key = certificate, .workers = 1});
+    const std::string url = server.BaseUrl() + "wzq/Wzqapi/getnow";
+
+    EXPECT_EQ(Fetch({.url = WithHost(url, "localhost")}, certificate).status, 200);
+    EXPECT_TRUE(Fetch({.url = WithHost(url, "localhost")}).isNetworkError) << "nobody vouches for it";
+    EXPECT_TRUE(Fetch({.url = url}, certificate).isNetworkError) << "it is for another name";
+}
+
+}  // namespace

@@ -1,0 +1,249 @@
+#include "server/GameServer.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "support/Fetch.h"
+#include "support/ServerProcess.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Json = nlohmann::json;
+using testing::ElementsAre;
+
+std::string Guid(int player) { return fmt::format("{:a>64}", player); }
+
+Json Profile(int player, double view = 0) {
+    return {{"id", -1},
+            {"guid", Guid(player)},
+            {"view", view},
+            {"streamerName", fmt::format("Player {}", player)},
+            {"streamerID", 7},
+            {"message", "Hello"},
+            {"userdata", fmt::format("room {}", player)},
+            {"playTime", "00:01:00"},
+            {"appVer", "1.0.0"}};
+}
+
+Json With(Json object, const Json& changes) {
+    object.update(changes);
+    return object;
+}
+
+class GameServerTest : public testing::Test {
+protected:
+    HttpRequest Request(const std::string& call, std::string body) const {
+        return {.method = HttpRequest::Method::Post, .url = baseUrl + "wzq/Wzqapi/" + call, .body = std::move(body)};
+    }
+    std::string Post(const std::string& call, const Json& body = {}) const {
+        const HttpTransfer reply = Fetch(Request(call, body.is_null() ? "" : body.dump()));
+        EXPECT_EQ(reply.status, 200) << call << ": " << reply.text;
+        return reply.text;
+    }
+    HttpTransfer Get(const std::string& call) const { return Fetch({.url = baseUrl + "wzq/Wzqapi/" + call}); }
+    std::vector<int> Listed(const std::string& call, const Json& body = {}) const {
+        std::vector<int> ids;
+        const Json list = Json::parse(Post(call, body));
+        for (const Json& row : list.at("data")) ids.push_back(row["id"]);
+        return ids;
+    }
+    void RegisterPlayers(int count) const {
+        for (int player = 1; player <= count; ++player) Post("reg", Profile(player));
+    }
+
+    TempFolder folder;
+    const std::filesystem::path database = folder.Path() / "server.db";
+    GameServer server{{.database = database, .workers = 8, .clock = [] {
+                           return std::chrono::local_days(2026y / 3 / 1) + 9h + 7min + 5s;
+                       }}};
+    std::string baseUrl = server.BaseUrl();
+};
+
+TEST_F(GameServerTest, TellsTheTimeWithoutOpeningTheDatabase) {
+    EXPECT_EQ(Get("getnow?p=pc").text, "20260301090705");
+    EXPECT_EQ(Post("getref"), "ok");
+    EXPECT_FALSE(exists(database));
+    EXPECT_EQ(Post("getranking"), R"({"data":[]})");
+}
+
+TEST_F(GameServerTest, OnlyTheOwnersGuidChangesARoom) {
+    RegisterPlayers(2);
+    EXPECT_EQ(Post("reg", With(Profile(1), {{"userdata", "again"}})), "1");
+    EXPECT_EQ(Get("getuser?targetid=1").text, "again");
+
+    EXPECT_EQ(Post("updateuser", With(Profile(2), {{"id", 1}})), "0");
+    EXPECT_EQ(Post("updateuser", With(Profile(3), {{"id", 3}})), "0");
+    EXPECT_EQ(Get("getuser?targetid=1").text, "again");
+    EXPECT_EQ(Get("getuser?targetid=3").text, "error");
+
+    EXPECT_EQ(Post("updateuser", With(Profile(1), {{"id", 1}, {"userdata", "new"}})), "1");
+    EXPECT_EQ(Get("getuser?targetid=1").text, "new");
+}
+
+TEST_F(GameServerTest, TheGuidIsNeitherListedNorStored) {
+    const std::string name = "'); DROP TABLE players; -- \"みか\"";
+    Post("reg", With(Profile(1, 1e120), {{"streamerName", name}}));
+    EXPECT_EQ(Post("newarrival"), R"({"data":[{"id":1,"guid":"","streamerName":)" + Json(name).dump() +
+                                      R"(,"view":1e+120,"data":"","streamerID":7,"ranking":1,)"
+                                      R"("updatetime":"2026/03/01 09:07"}]})");
+    std::string stored;
+    for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
+        std::ifstream stream(file.path(), std::ios::binary);
+        stored.append(std::istreambuf_iterator<char>(stream), {});
+    }
+    EXPECT_NE(stored.find(name), std::string::npos);
+    EXPECT_EQ(stored.find(Guid(1)), std::string::npos);
+}
+
+TEST_F(GameServerTest, ListsAndRanksFollowTheUpdates) {
+    std::vector<PlayerProfile> crowd;
+    for (int player = 1; player <= 120; ++player) crowd.push_back({.guid = Guid(player), .view = player * 10.0});
+    server.Store().Register(crowd);
+    Post("updateuser", With(Profile(5, 1190), {{"id", 5}}));
+
+    const std::vector<int> ranking = Listed("getranking");
+    ASSERT_EQ(ranking.size(), 100u);
+    EXPECT_THAT(std::span(ranking).first(4), ElementsAre(120, 5, 119, 118));
+    const std::vector<int> arrivals = Listed("newarrival");
+    ASSERT_EQ(arrivals.size(), 100u);
+    EXPECT_THAT(std::span(arrivals).first(3), ElementsAre(5, 120, 119));
+
+    for (const auto& [view, rank] : {std::pair{1e300, "1"}, {1200, "1"}, {1190, "2"}, {1189, "4"}, {0, "121"}}) {
+        EXPECT_EQ(Post("getplayerrank?view=", {{"view", view}}), rank) << view;
+    }
+}
+
+TEST_F(GameServerTest, CountsOneLikeForEachPlayerAndRoom) {
+    RegisterPlayers(3);
+    const auto like = [](int room, int player) { return Json{{"targetid", room}, {"userid", player}, {"like", 9}}; };
+    EXPECT_EQ(Post("setlike", like(1, 2)), "1");
+    EXPECT_EQ(Post("setlike", like(1, 2)), "1");
+    EXPECT_EQ(Post("setlike", like(1, 3)), "2");
+    EXPECT_EQ(Post("setlike", like(3, 2)), "1");
+    EXPECT_EQ(Post("setlike", like(1, -1)), "error");
+    EXPECT_EQ(Post("setlike", like(4, 1)), "error");
+
+    EXPECT_EQ(Post("getlike", like(1, -1)), "2");
+    EXPECT_EQ(Post("getlike", like(2, 1)), "0");
+    EXPECT_EQ(Post("getlike", like(4, 1)), "error");
+    EXPECT_THAT(Listed("getlikeplayer", like(2, 2)), ElementsAre(3, 1));
+    EXPECT_THAT(Listed("getlikeplayer", like(1, 1)), ElementsAre());
+    EXPECT_EQ(Post("getlikeplayer", like(4, 4)), "error");
+}
+
+TEST_F(GameServerTest, KeepsTheNewestTwentyMoveLogsAndPicksAnotherVisitors) {
+    RegisterPlayers(3);
+    const auto upload = [this](int room, int visitor, const std::string& log) {
+        return Post("regmove", {{"userdataid", room}, {"targetid", visitor}, {"streamerid", 0}, {"log", log}});
+    };
+    const auto download = [this](int room, int visitor) {
+        return Post("getmove", {{"targetid", room}, {"userdataid", visitor}});
+    };
+    EXPECT_EQ(upload(4, 2, "nowhere"), "error");
+    EXPECT_EQ(upload(1, 4, "nobody"), "error");
+    EXPECT_EQ(download(1, 3), "error");
+
+    upload(2, 1, "another room");
+    upload(1, 2, "oldest");
+    EXPECT_EQ(download(1, 2), "error");
+    for (int i = 0; i < 19; ++i) upload(1, 3, std::to_string(i));
+    EXPECT_EQ(download(1, 3), "oldest");
+    upload(1, 3, "newest");
+    EXPECT_EQ(download(1, 3), "error");
+    EXPECT_EQ(download(2, 3), "another room");
+    EXPECT_GT((std::set{download(1, 2), download(1, 2), download(1, 2), download(1, 2)}).size(), 1u);
+}
+
+TEST_F(GameServerTest, AMalformedRequestGets400AndChangesNothing) {
+    RegisterPlayers(1);
+    const std::string before = Post("getranking");
+    const Json update = With(Profile(1, 5), {{"id", 1}});
+    const std::pair<const char*, std::string> cases[] = {
+        {"reg", ""},
+        {"reg", "[]"},
+        {"reg", std::string(100'000, '[')},
+        {"reg", Profile(2).dump().substr(0, 90)},
+        {"reg", With(Profile(2), {{"guid", "short"}}).dump()},
+        {"reg", With(Profile(2), {{"view", "NaN"}}).dump()},
+        {"reg", With(Profile(2), {{"streamerName", std::string(2000, 'x')}}).dump()},
+        {"updateuser", With(update, {{"userdata", std::string(200'000, 'x')}}).dump()},
+        {"updateuser", With(update, {{"id", (1LL << 32) + 1}}).dump()},
+        {"updateuser", With(update, {{"streamerID", 1.5}}).dump()},
+        {"getplayerrank?view=", R"({"view":1e999})"},
+        {"setlike", R"({"targetid":"1 OR 1","userid":1})"},
+        {"regmove", R"({"userdataid":1,"targetid":1})"},
+        {"getnow", ""},
+    };
+    for (const auto& [call, body] : cases) EXPECT_EQ(Fetch(Request(call, body)).status, 400) << body.substr(0, 200);
+    for (const char* call : {"getuser", "getuser?targetid=1x", "reg"}) EXPECT_EQ(Get(call).status, 400) << call;
+
+    for (const auto& header : {std::pair{"Content-Length", "99999999999"}, {"Content-Encoding", "gzip"}}) {
+        HttpRequest unbounded = Request("getranking", "");
+        unbounded.headers = {header};
+        EXPECT_EQ(Fetch(unbounded).status, 400) << header.first;
+    }
+    EXPECT_EQ(Get("deleteuser").status, 404);
+    EXPECT_EQ(Post("getranking"), before);
+}
+
+TEST_F(GameServerTest, AFailedWriteAnswers500AndLeavesNothingBehind) {
+    RegisterPlayers(1);
+    SqlConnection saboteur(database);
+    saboteur.Run("CREATE TRIGGER fail BEFORE INSERT ON rooms BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
+    EXPECT_EQ(Fetch(Request("reg", Profile(2, 50).dump())).status, 500);
+    EXPECT_THAT(Listed("getranking"), ElementsAre(1));
+    EXPECT_EQ(Post("getplayerrank?view=", {{"view", 0}}), "1");
+
+    saboteur.Run("DROP TRIGGER fail");
+    EXPECT_EQ(Post("reg", Profile(2)), "2");
+}
+
+TEST_F(GameServerTest, AnsweredRegistrationsSurviveAKill) {
+    ServerProcess doomed({"--db", database});
+    baseUrl = doomed.BaseUrl();
+    std::vector<std::future<std::string>> replies;
+    for (int player = 0; player < 16; ++player) {
+        replies.push_back(std::async(std::launch::async, [=, this] { return Post("reg", Profile(player, player)); }));
+    }
+    std::vector<std::string> ids;
+    for (auto& reply : replies) ids.push_back(reply.get());
+    EXPECT_EQ(doomed.Stop(SIGKILL), -1);
+
+    ServerProcess restarted({"--db", database});
+    baseUrl = restarted.BaseUrl();
+    for (int player = 0; player < 16; ++player) {
+        EXPECT_EQ(Get("getuser?targetid=" + ids[player]).text, fmt::format("room {}", player));
+    }
+    EXPECT_EQ(Post("getplayerrank?view=", {{"view", 10}}), "6");
+    EXPECT_EQ(restarted.Stop(SIGTERM), 0);
+}
+
+TEST_F(GameServerTest, UnderMaintenanceEveryCallSaysSo) {
+    const ServerProcess closed({"--db", database, "--maintenance"});
+    baseUrl = closed.BaseUrl();
+    ASSERT_EQ(GameApi::Calls().size(), 13u);
+    for (const GameApi::Call& call : GameApi::Calls()) {
+        const std::string name(call.name);
+        EXPECT_EQ(call.method == "GET" ? Get(name).text : Post(name, Profile(1)), "maintenance");
+    }
+}
+
+TEST_F(GameServerTest, RefusesToStartWhereItCannotServe) {
+    const std::string takenPort = std::to_string(std::stoi(baseUrl.substr(baseUrl.rfind(':') + 1)));
+    for (const std::vector<std::string>& options : std::vector<std::vector<std::string>>{
+             {"--db", database, "--port", takenPort},
+             {"--db", database, "--host", "0.0.0.0"},
+             {"--db", database, "--cert", "missing.pem", "--key", "missing.pem"},
+             {"--db", folder.Path()},
+         }) {
+        EXPECT_EQ(ServerProcess(options).BaseUrl(), "") << options.back();
+    }
+}
+
+}  // namespace
