@@ -1,0 +1,22 @@
+#include "desktop/QuitSignals.h"
+
+#include <atomic>
+#include <csignal>
+
+namespace {
+
+std::atomic<bool> signalled = false;
+
+}  // namespace
+
+void CatchQuitSignals() {
+    struct sigaction action {};
+    action.sa_handler = [](int) { signalled = true; };
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+bool WasQuitSignalled() {
+    return signalled;
+}

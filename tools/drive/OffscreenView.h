@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "desktop/FrameRenderer.h"
+#include "desktop/gl/Framebuffer.h"
+#include "desktop/gl/GlWindow.h"
+
+/// Draws the current engine's frames without a display.
+class OffscreenView {
+public:
+    /// Draws a frame of the `Screen`'s size. The graphics driver may still be at work on it afterwards.
+    const Framebuffer& Draw();
+
+private:
+    std::shared_ptr<GlWindow> context = GlWindow::Offscreen();
+    FrameRenderer renderer;
+    std::optional<Framebuffer> picture;
+};
+
+/// Without the alpha, as a screen shows it. Throws `DriverError` when the file can't be written.
+void WritePng(const Bitmap& bitmap, const std::filesystem::path& file);
