@@ -14,7 +14,17 @@ constexpr int bufferFrames = 1024;
 constexpr double longClipSeconds = 2;
 
 void FillBuffer(void* mixer, Uint8* buffer, int bytes) {
-    static_cast<Mixer*>(mixer)->Fill({reinterpret_cast<float*>(buffer), static_cast<std::size_t>(bytes) / sizeof(float)});
+    static_cast<Mixer*>(mixer)->Fill(
+        {reinterpret_cast<float*>(buffer), static_cast<std::size_t>(bytes) / sizeof(float)});
+}
+
+void IgnoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+/// On a machine without a sound card, ALSA would fill standard error with complaints about it.
+void QuietAlsa() {
+    void* alsa = SDL_LoadObject("libasound.so.2");
+    void* setHandler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr;
+    if (setHandler) reinterpret_cast<int (*)(decltype(&IgnoreComplaint))>(setHandler)(IgnoreComplaint);
 }
 
 }  // namespace
@@ -27,6 +37,7 @@ void ProvideDesktopSound(Engine& engine) {
 }
 
 DesktopSound::DesktopSound() {
+    QuietAlsa();
     // No change of format is allowed, so SDL converts for a device that wants another.
     open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
            Mix_OpenAudioDevice(sampleRate, AUDIO_F32SYS, 2, bufferFrames, nullptr, 0) == 0;

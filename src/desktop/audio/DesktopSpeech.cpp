@@ -24,14 +24,30 @@ int Collect(short* samples, int count, espeak_EVENT* events) {
     return 0;
 }
 
-/// Without the emoji and ornaments, whose names the library would read out.
+bool IsKana(char32_t c) {
+    return c >= U'ぁ' && c <= U'ヶ';
+}
+
+/// Whether the library can draw out the text's last sound, which it can't where that is long already.
+bool CanLengthen(std::u32string_view text) {
+    if (text.empty() || !IsKana(text.back())) return false;
+    const auto endsWithOneOf = [text](std::u32string_view set) { return set.find(text.back()) != set.npos; };
+    const bool followsKana = text.size() > 1 && IsKana(text[text.size() - 2]);
+    return !endsWithOneOf(U"んっンッ") && !(followsKana && endsWithOneOf(U"あいうえおアイウエオ"));
+}
+
+/// Without the emoji, ornaments and stray long-vowel marks, whose names the library would read out.
 std::string Speakable(const std::string& text) {
-    std::u32string characters = utf8::Decode(text);
-    for (char32_t& c : characters) {
-        if (c == U'〜' || c == U'～') c = U'ー';
-        if ((c >= 0x2190 && c <= 0x2BFF) || c == 0xFE0F || c >= 0x1F000) c = U' ';
+    std::u32string kept;
+    for (const char32_t c : utf8::Decode(text)) {
+        if (c == U'ー' || c == U'〜' || c == U'～') {
+            if (CanLengthen(kept)) kept += U'ー';
+        } else {
+            const bool isOrnament = (c >= 0x2190 && c <= 0x2BFF) || c == U'・' || c == 0xFE0F || c >= 0x1F000;
+            kept += isOrnament ? U' ' : c;
+        }
     }
-    return utf8::Encode(characters);
+    return utf8::Encode(kept);
 }
 
 Samples Resampled(const MonoSamples& mono, int rate) {
