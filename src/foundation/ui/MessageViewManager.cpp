@@ -2,6 +2,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "rooms/catalogue/RoomItemDataRow.h"
 
 void MessageViewManager::Start() {
     Close();
@@ -22,6 +23,11 @@ void MessageViewManager::PremiumMoneyErrorText() {
 
 void MessageViewManager::AddRoomShopItem() {
     Show(InLanguage("部屋エディット用の家具が追加されました", "添加了用于编辑房间的家具"));
+}
+
+void MessageViewManager::PurchaseItem(const RoomItemDataRow& data) {
+    const std::string& name = CurrentText(data.itemName);
+    Show(InLanguage(name + "を購入しました", "我买了一个" + name));
 }
 
 void MessageViewManager::Show(std::string message) {

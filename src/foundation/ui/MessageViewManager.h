@@ -6,6 +6,7 @@
 
 class Button;
 class Label;
+struct RoomItemDataRow;
 
 /// The one window through which the game tells the player a short result or failure. A message that arrives while it
 /// is open takes the place of the one shown.
@@ -22,6 +23,7 @@ public:
     void ShowGetMoneyText(const std::string& money);
     void PremiumMoneyErrorText();
     void AddRoomShopItem();
+    void PurchaseItem(const RoomItemDataRow& data);
 
     void Open() { _sq.Open(*this, *modalView, *itemWindow, isOpen); }
     void Close() { _sq.Close(*modalView, isOpen); }

@@ -65,12 +65,13 @@ bool Canvas::IsOverControl(Vec2 point) {
 }
 
 bool Canvas::Node::IsVisible() const {
-    return alpha > 0 && !Bounds(placement, size).Intersection(clip).IsEmpty();
+    return alpha > 0 && !WindowBounds(placement, size).Intersection(clip).IsEmpty();
 }
 
 void Canvas::Collect() {
     nodes.clear();
-    Collect(Service<Scene>().Root(), {.placement = RootPlacement(), .size = Size(), .clip = {Vec2(0), Service<Screen>().Size()}});
+    Collect(Service<Scene>().Root(),
+            {.placement = RootPlacement(), .size = Size(), .clip = {Vec2(0), Service<Screen>().Size()}});
     std::ranges::sort(nodes, {}, [](const Node& node) { return std::pair(node.depth, node.order); });
 }
 
@@ -96,7 +97,7 @@ void Canvas::Collect(SceneObject& object, Node node) {
         node.depth = widget->depth.value_or(node.depth);
         node.order = nodes.size();
         nodes.push_back(node);
-        if (widget->clipsChildren) node.clip = node.clip.Intersection(Bounds(node.placement, node.size));
+        if (widget->clipsChildren) node.clip = node.clip.Intersection(WindowBounds(node.placement, node.size));
     }
     for (const auto& child : object.Children()) {
         if (child->IsActiveSelf()) Collect(*child, node);

@@ -33,13 +33,14 @@ void Image::Draw(const Painter& painter) {
         const Rect shown = shorten(shape.rect, length);
         Placement corner = painter.placement;
         corner.origin = corner.Apply(shown.min);
-        part.clip = part.clip.Intersection(Bounds(corner, shown.Size()).Grown(1));
+        part.clip = part.clip.Intersection(WindowBounds(corner, shown.Size()).Grown(1));
         if (!sprite) shape.rect = shorten(shape.rect, std::max(length, shape.radius * 2));
     }
 
     if (shadow.color.a > 0) {
         const Vec2 drop(0, shadow.offset);
-        DrawShape cast{.rect = {shape.rect.min + drop, shape.rect.max + drop}, .radius = shape.radius, .blur = shadow.blur};
+        DrawShape cast{
+            .rect = {shape.rect.min + drop, shape.rect.max + drop}, .radius = shape.radius, .blur = shadow.blur};
         cast.colors.fill(shadow.color);
         part.Add(cast);
     }

@@ -7,7 +7,7 @@
 
 Rect Widget::WindowRect() const {
     const Rect layout = Layout(ParentSize());
-    return Bounds(Place(ParentPlacement(), layout), layout.Size());
+    return WindowBounds(Place(ParentPlacement(), layout), layout.Size());
 }
 
 void Widget::MoveToScreenPoint(Vec2 point) {
@@ -59,11 +59,12 @@ Rect GridLayout::CellOf(const SceneObject& child, Vec2 size) const {
     const Vec2 gaps = spacing * (cells - 1.f);
     const Vec2 shared = (size - gaps) / cells;
     const Vec2 cell(cellSize.x > 0 ? cellSize.x : shared.x, cellSize.y > 0 ? cellSize.y : shared.y);
-    const Vec2 corner = (size - cell * cells - gaps) * alignment + (cell + spacing) * Vec2(index % across, index / across);
+    const Vec2 corner =
+        (size - cell * cells - gaps) * alignment + (cell + spacing) * Vec2(index % across, index / across);
     return {corner, corner + cell};
 }
 
-Rect Bounds(const Placement& placement, Vec2 size) {
+Rect WindowBounds(const Placement& placement, Vec2 size) {
     const Vec2 centre = placement.Apply(size / 2.f);
     const Vec2 half = (glm::abs(placement.xAxis * size.x) + glm::abs(placement.yAxis * size.y)) / 2.f;
     return {centre - half, centre + half};

@@ -68,6 +68,6 @@ public:
 };
 
 /// The bounds, in window pixels, of a rectangle from the origin to `size`.
-Rect Bounds(const Placement& placement, Vec2 size);
+Rect WindowBounds(const Placement& placement, Vec2 size);
 /// A window pixel in the placement's units; not finite when the placement has no area.
 Vec2 ToLocal(const Placement& placement, Vec2 pixel);
