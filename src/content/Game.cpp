@@ -1,6 +1,8 @@
 #include "content/Game.h"
 
+#include "content/foundation/SceneManagers.h"
 #include "content/sounds/SoundAssets.h"
+#include "content/title/TitleScreen.h"
 #include "foundation/scenes/SceneName.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoader.h"
@@ -10,6 +12,7 @@ void StartGame() {
     Service<Canvas>();
     Service<SoundAssets>();
     SceneLoader& scenes = Service<SceneLoader>();
-    scenes.Register(std::string(SceneName::TitleScene), {.build = [](SceneObject&) {}});
+    scenes.Register(std::string(SceneName::TitleScene), {.build = BuildTitleScene});
+    scenes.Register(std::string(SceneName::GameScene), {.build = AddSceneManagers});
     scenes.LoadNow(SceneName::TitleScene);
 }

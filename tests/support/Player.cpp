@@ -6,6 +6,7 @@
 #include <ctime>
 #include <map>
 
+#include "foundation/save/VQJSaveDataMaanger.h"
 #include "platform/services/FolderStorage.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -79,6 +80,11 @@ void Player::Press(std::string_view path) {
     }
 }
 
+void Player::PressStart() {
+    Press("loadGameButton");
+    WaitForScene("GameScene");
+}
+
 void Player::Drag(Vec2 from, Vec2 to, double seconds) {
     Driver& driver = GetDriver();
     const int steps = std::max(static_cast<int>(seconds * session->options.fps), 1);
@@ -122,6 +128,20 @@ void Player::Restart(double secondsAway, const std::function<void()>& meanwhile)
     if (meanwhile) meanwhile();
     ++session->restarts;
     Open(now);
+}
+
+VQJSaveData& Player::Save() {
+    GetDriver().MakeCurrent();
+    VQJSaveDataMaanger* saves = VQJSaveDataMaanger::Find();
+    if (!saves) Fail("the scene has no save manager");
+    return saves->data;
+}
+
+VQJSaveData Player::StoredSave() {
+    GetDriver().MakeCurrent();
+    const std::optional<std::string> json = Service<Storage>().Read("glowreach.json");
+    if (!json) Fail("nothing has been saved");
+    return FromJson<VQJSaveData>(*json);
 }
 
 std::string Player::Text(std::string_view path) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "drive/Driver.h"
+#include "foundation/save/VQJSaveData.h"
 
 struct PlayerOptions {
     int language = language::english;
@@ -38,6 +39,8 @@ public:
     const std::filesystem::path& DataFolder() const;
 
     void Press(std::string_view path);
+    /// From the title into the stream scene.
+    void PressStart();
     void Tap(Vec2 point) { GetDriver().Tap(point); }
     /// Presses, moves evenly over that time, and lets go.
     void Drag(Vec2 from, Vec2 to, double seconds = 0.2);
@@ -58,6 +61,11 @@ public:
 
     /// Closes the game and opens it again after that time. `meanwhile` runs while it is closed.
     void Restart(double secondsAway = 0, const std::function<void()>& meanwhile = {});
+
+    /// The tree in memory. Every scene replaces it: keep no reference.
+    VQJSaveData& Save();
+    /// The tree in the save file.
+    VQJSaveData StoredSave();
 
     std::string SceneName() { return GetDriver().SceneName(); }
     bool IsShown(std::string_view path) { return !GetDriver().Find(path).empty(); }

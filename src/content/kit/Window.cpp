@@ -3,16 +3,6 @@
 namespace kit {
 namespace {
 
-/// A hidden group over the whole screen that stops the pointer once it is opened.
-CanvasGroup& AddOverlay(SceneObject& parent, std::string name, int depth, Color color) {
-    SceneObject& overlay = Panel(parent, std::move(name), {}, color, 0).Object();
-    overlay.Get<Widget>()->depth = depth;
-    overlay.Add<PointerTarget>().interactable = false;
-    auto& group = overlay.Add<CanvasGroup>();
-    group.SetOpen(false);
-    return group;
-}
-
 Label& AddHeader(SceneObject& panel, const WindowStyle& style) {
     SceneObject& header = Group(panel, "header", {Stretch(), Top(0, Window::headerHeight - theme::gap)});
     Image& tile = Panel(header, "emblem", {Left(theme::margin, 60), Centre(60, 4)}, style.accent.Mix(theme::text, 0.25f),
@@ -27,9 +17,18 @@ Label& AddHeader(SceneObject& panel, const WindowStyle& style) {
 
 }  // namespace
 
+CanvasGroup& Overlay(SceneObject& parent, std::string name, int depth, Color color) {
+    SceneObject& overlay = Panel(parent, std::move(name), {}, color, 0).Object();
+    overlay.Get<Widget>()->depth = depth;
+    overlay.Add<PointerTarget>().interactable = false;
+    auto& group = overlay.Add<CanvasGroup>();
+    group.SetOpen(false);
+    return group;
+}
+
 Window AddWindow(SceneObject& parent, const WindowStyle& style) {
     SceneObject& root = parent.AddChild(style.name);
-    CanvasGroup& view = AddOverlay(root, style.viewName, style.depth, Color::Hex(0x0C0920, 0.68f));
+    CanvasGroup& view = Overlay(root, style.viewName, style.depth, Color::Hex(0x0C0920, 0.68f));
 
     const Span height = style.height == WindowStyle::tall ? Span{0.2f, -140, 0.8f, 140} : Centre(style.height);
     Image& panel = Panel(view.Object(), style.panelName, {Centre(style.width), height}, Color::Hex(0x392D6E),
@@ -57,7 +56,7 @@ Box AboveFooter() {
 }
 
 CanvasGroup& LoadingCover(SceneObject& parent, std::string name) {
-    CanvasGroup& cover = AddOverlay(parent, std::move(name), theme::depth::cover, theme::night);
+    CanvasGroup& cover = Overlay(parent, std::move(name), theme::depth::cover, theme::night);
     Spinner(cover.Object(), {Centre(140), Centre(140)});
     Icon(cover.Object(), "heart", {Centre(60), Centre(60, 2)}, "heart", theme::pink);
     return cover;

@@ -41,6 +41,9 @@ struct Window {
     Button* closeButton;
 };
 
+/// A hidden group over the whole screen that stops the pointer once it is opened.
+CanvasGroup& Overlay(SceneObject& parent, std::string name, int depth, Color color);
+
 Window AddWindow(SceneObject& parent, const WindowStyle& style);
 /// A row for buttons along the bottom of a window's body. Their own boxes are ignored.
 SceneObject& Footer(const Window& window);

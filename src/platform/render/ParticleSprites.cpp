@@ -1,6 +1,9 @@
 #include "platform/render/ParticleSprites.h"
 
+#include <map>
+
 #include "platform/math/Figures.h"
+#include "platform/services/Services.h"
 
 namespace {
 
@@ -55,6 +58,10 @@ void PaintSheet(Bitmap& bitmap) {
     });
 }
 
+struct LoneSprites {
+    std::map<ParticleSprite, TexturePtr> textures;
+};
+
 }  // namespace
 
 TexturePtr ParticleSheet() {
@@ -66,4 +73,13 @@ Rect SheetCell(ParticleSprite sprite) {
     const int index = static_cast<int>(sprite), columns = static_cast<int>(grid.x);
     const Vec2 cell(index % columns, index / columns);
     return {cell / grid, (cell + 1.f) / grid};
+}
+
+TexturePtr SpriteTexture(ParticleSprite sprite) {
+    TexturePtr& texture = Service<LoneSprites>().textures[sprite];
+    const auto paint = [sprite](Bitmap& bitmap) {
+        bitmap.Fill([sprite](Vec2 uv) { return SpriteColor(sprite, (uv * 2.f - 1.f) * reach); });
+    };
+    if (!texture) texture = std::make_shared<Texture>(Texture{.width = cellPixels, .height = cellPixels, .paint = paint});
+    return texture;
 }

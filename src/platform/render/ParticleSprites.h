@@ -10,3 +10,5 @@ enum class ParticleSprite { Star, Heart, Coin, Sparkle, Ring, Confetti, Glow, No
 TexturePtr ParticleSheet();
 /// The sprite's place on the sheet, in texture coordinates.
 Rect SheetCell(ParticleSprite sprite);
+/// One sprite on a texture of its own, for the UI.
+TexturePtr SpriteTexture(ParticleSprite sprite);

@@ -1,0 +1,5 @@
+#pragma once
+
+class SceneObject;
+
+void BuildTitleScene(SceneObject& root);
