@@ -1,0 +1,71 @@
+#include "desktop/window/DesktopGame.h"
+
+#include <algorithm>
+#include <bit>
+#include <chrono>
+#include <thread>
+
+#include "content/Game.h"
+#include "desktop/CommonServices.h"
+#include "desktop/QuitSignals.h"
+#include "desktop/audio/DesktopSound.h"
+#include "desktop/window/DesktopDevice.h"
+#include "desktop/window/SystemClock.h"
+#include "platform/services/FolderStorage.h"
+#include "platform/services/Random.h"
+
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+constexpr Steady::duration framePeriod = std::chrono::nanoseconds(1'000'000'000 / 60);
+
+std::uint64_t FreshSeed(Device& device) {
+    std::array<std::uint8_t, 8> bytes;
+    device.RandomBytes(bytes);
+    return std::bit_cast<std::uint64_t>(bytes);
+}
+
+}  // namespace
+
+DesktopGame::DesktopGame() {
+    ProvideServices();
+    StartGame();
+    renderer = std::make_unique<FrameRenderer>();
+}
+
+void DesktopGame::ProvideServices() {
+    engine.Provide<Screen>(std::make_shared<Screen>(window.Size()));
+    engine.Provide<Clock>(std::make_shared<SystemClock>());
+    Device& device = engine.Provide<Device>(std::make_shared<DesktopDevice>(window));
+    engine.Provide<Random>(std::make_shared<Random>(FreshSeed(device)));
+    ProvideCommonServices(engine, std::make_shared<FolderStorage>(FolderStorage::UserFolder()));
+    ProvideDesktopSound(engine);
+}
+
+void DesktopGame::Run() {
+    window.Show();
+    Steady::time_point last = Steady::now();
+    for (Steady::time_point due = last; PumpEvents(); std::this_thread::sleep_until(due)) {
+        const Steady::time_point now = Steady::now();
+        engine.Frame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+        if (window.IsSeen()) {
+            renderer->Draw(0);
+            window.Present();
+        }
+        // A late frame is not made up for by hurrying the next ones.
+        due = std::max(due + framePeriod, Steady::now());
+    }
+    engine.Quit();
+}
+
+bool DesktopGame::PumpEvents() {
+    bool goesOn = !WasQuitSignalled();
+    SDL_PumpEvents();
+    Service<Screen>() = window.Size();
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) goesOn = false;
+        events.Translate(event, window.PixelsPerPoint());
+    }
+    return goesOn;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+// To add a figure: measure it in a file of its own in this folder, declare the function here and add its row.
+
+double FloorMs();
+
+struct Figure {
+    std::string_view name;
+    double (*measure)();
+};
+
+/// In the order in which they are printed.
+inline constexpr Figure figures[] = {
+    {"floor_ms", FloorMs},
+};
