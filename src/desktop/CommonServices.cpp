@@ -1,13 +1,17 @@
 #include "desktop/CommonServices.h"
 
-#include "desktop/Environment.h"
+#include "desktop/net/Network.h"
 #include "desktop/text/SystemFonts.h"
 #include "platform/scene/Engine.h"
-#include "platform/services/Storage.h"
+#include "platform/services/FolderStorage.h"
 
-void ProvideCommonServices(Engine& engine, std::shared_ptr<Storage> storage) {
-    Service<Log>().sink = PrintLogLine;
-    engine.Provide<Storage>(std::move(storage));
+HostSettings HostSettings::FromEnvironment() {
+    return {FolderStorage::UserFolder(), Network::ConfiguredServerUrl()};
+}
+
+void ProvideCommonServices(Engine& engine, const HostSettings& settings) {
+    engine.Provide<Storage>(std::make_shared<FolderStorage>(settings.dataFolder));
+    Network::Provide(engine, {settings.serverUrl, settings.dataFolder, settings.patience});
 
     const auto fonts = std::make_shared<SystemFonts>();
     engine.Provide<Fonts>(fonts);

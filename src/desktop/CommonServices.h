@@ -1,10 +1,23 @@
 #pragma once
 
-#include <memory>
+#include <chrono>
+#include <filesystem>
+#include <string>
 
 class Engine;
-class Storage;
 
-/// Provides what is the same under the window and under the driver. Each of them adds its own clock, device and the
-/// like in its `ProvideServices`.
-void ProvideCommonServices(Engine& engine, std::shared_ptr<Storage> storage);
+struct HostSettings {
+    /// For the save, and for the database of the game's own server.
+    std::filesystem::path dataFolder;
+    /// Empty runs a server inside the game.
+    std::string serverUrl;
+    /// How long a frame may wait for a new transfer.
+    std::chrono::milliseconds patience{0};
+
+    /// The player's own folder and server.
+    static HostSettings FromEnvironment();
+};
+
+/// Provides what is the same under the window and under the driver. Each of them first provides its own clock, device
+/// and the like, in its `ProvideServices`.
+void ProvideCommonServices(Engine& engine, const HostSettings& settings);

@@ -3,9 +3,9 @@
 #include <openssl/pem.h>
 #include <unistd.h>
 
+#include "drive/TempFolder.h"
 #include "server/GameServer.h"
 #include "support/Fetch.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -51,7 +51,8 @@ void WriteCertificate(const std::filesystem::path& path) {
     const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
     const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
     X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1,
+                               0);
     X509_set_issuer_name(certificate.get(), name);
     X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
@@ -63,7 +64,9 @@ void WriteCertificate(const std::filesystem::path& path) {
     PEM_write_bio_PrivateKey(file.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr);
 }
 
-std::string WithHost(std::string url, std::string_view host) { return url.replace(url.find("127.0.0.1"), 9, host); }
+std::string WithHost(std::string url, std::string_view host) {
+    return url.replace(url.find("127.0.0.1"), 9, host);
+}
 
 TEST(CurlHttp, SendsOnlyTheHeadersItIsGiven) {
     const RawPort port;

@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "drive/TempFolder.h"
 #include "support/Fetch.h"
 #include "support/ServerProcess.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -17,7 +17,9 @@ using namespace std::chrono_literals;
 using Json = nlohmann::json;
 using testing::ElementsAre;
 
-std::string Guid(int player) { return fmt::format("{:a>64}", player); }
+std::string Guid(int player) {
+    return fmt::format("{:a>64}", player);
+}
 
 Json Profile(int player, double view = 0) {
     return {{"id", -1},

@@ -6,17 +6,17 @@
 #include <ctime>
 #include <map>
 
+#include "drive/TempFolder.h"
 #include "foundation/save/VQJSaveDataMaanger.h"
-#include "platform/services/FolderStorage.h"
+#include "platform/services/Storage.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
-#include "support/TemporaryFolder.h"
 
 struct Player::Session {
     PlayerOptions options;
-    TemporaryFolder folder;
+    TempFolder folder;
     /// Whether each has come.
     std::map<std::string, bool> expectedErrors;
     int restarts = 0;
@@ -57,7 +57,8 @@ void Player::Open(std::int64_t utcTicks) {
         .screen = options.screen,
         .fps = options.fps,
         .locale = options.language == language::japanese ? "ja_JP.UTF-8" : "en_US.UTF-8",
-        .storage = std::make_shared<FolderStorage>(DataFolder()),
+        .dataFolder = DataFolder(),
+        .serverUrl = options.serverUrl,
         .launch = options.launch,
         .onError = std::bind_front(&Session::OnError, session.get()),
     });

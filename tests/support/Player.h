@@ -18,6 +18,8 @@ struct PlayerOptions {
     std::string zone = "UTC";
     Screen screen;
     double fps = 60;
+    /// Empty runs a server inside the game.
+    std::string serverUrl;
     /// Opens the first scene, at the start and at each restart.
     std::function<void()> launch = StartGame;
     /// Pieces of the errors that the log is to show; see `Player::ExpectError`.

@@ -10,13 +10,14 @@
 #include "platform/audio/AudioManager.h"
 #include "platform/audio/Speech.h"
 #include "platform/scene/Scene.h"
-#include "platform/services/MemoryStorage.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Canvas.h"
 
 namespace {
 
 constexpr std::int64_t mostFramesAtOnce = 100'000'000;
+/// A reply that comes within this arrives in the frame after its request, so that runs repeat.
+constexpr std::chrono::seconds patience(2);
 
 /// Takes the last name off the path.
 std::string_view PopName(std::string_view& path) {
@@ -44,8 +45,9 @@ Driver::Driver(DriverOptions options)
     : fps(options.fps),
       clock(std::make_shared<SimulatedClock>(options.startUtcTicks)),
       device(std::make_shared<SimulatedDevice>(options.locale, options.seed)) {
+    KeepLog(options.onError);
     ProvideServices(options);
-    Listen(options.onError);
+    Listen();
     options.launch();
 }
 
@@ -58,10 +60,11 @@ void Driver::ProvideServices(const DriverOptions& options) {
     engine.Provide<Clock>(clock);
     engine.Provide<Device>(device);
     engine.Provide<Random>(std::make_shared<Random>(options.seed));
-    ProvideCommonServices(engine, options.storage ? options.storage : std::make_shared<MemoryStorage>());
+    const std::filesystem::path folder = options.dataFolder.empty() ? ownFolder.emplace().Path() : options.dataFolder;
+    ProvideCommonServices(engine, {folder, options.serverUrl, patience});
 }
 
-void Driver::Listen(std::function<void(const std::string&)> onError) {
+void Driver::KeepLog(std::function<void(const std::string&)> onError) {
     Service<Log>().sink = [this, onError](Log::Level level, const std::string& text) {
         log.Add(text);
         if (level == Log::Level::Error && onError) {
@@ -70,6 +73,9 @@ void Driver::Listen(std::function<void(const std::string&)> onError) {
             PrintLogLine(level, text);
         }
     };
+}
+
+void Driver::Listen() {
     subscriptions.Add(Service<AudioManager>().started.Subscribe([this](const std::string& name) { sounds.Add(name); }));
     subscriptions.Add(Service<Speech>().started.Subscribe([this](const Utterance& said) { spoken.Add(said.text); }));
 }

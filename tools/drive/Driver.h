@@ -9,6 +9,7 @@
 #include "drive/Journal.h"
 #include "drive/SimulatedClock.h"
 #include "drive/SimulatedDevice.h"
+#include "drive/TempFolder.h"
 #include "platform/input/Input.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Engine.h"
@@ -17,7 +18,6 @@
 class GlWindow;
 class OffscreenView;
 class SceneObject;
-class Storage;
 class Widget;
 
 struct DriverOptions {
@@ -27,8 +27,10 @@ struct DriverOptions {
     double fps = 60;
     /// As LANG has it.
     std::string locale = "en_US.UTF-8";
-    /// None keeps the files in memory.
-    std::shared_ptr<Storage> storage;
+    /// Empty for a temporary one.
+    std::filesystem::path dataFolder;
+    /// Empty runs a server inside the game.
+    std::string serverUrl;
     /// Opens the first scene, once the services are there.
     std::function<void()> launch = StartGame;
     /// Hears each error of the log, in place of standard error.
@@ -92,7 +94,8 @@ public:
 
 private:
     void ProvideServices(const DriverOptions& options);
-    void Listen(std::function<void(const std::string&)> onError);
+    void KeepLog(std::function<void(const std::string&)> onError);
+    void Listen();
     void Frame();
     std::int64_t FramesIn(double seconds) const;
     void Point(InputEvent::Type type, Vec2 point, int finger);
@@ -101,6 +104,7 @@ private:
     Vec2 mouse{0};
     std::shared_ptr<SimulatedClock> clock;
     std::shared_ptr<SimulatedDevice> device;
+    std::optional<TempFolder> ownFolder;
     /// Outlives the engine, whose textures and meshes hold things on the GPU.
     std::shared_ptr<GlWindow> context;
     Engine engine;

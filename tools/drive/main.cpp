@@ -5,11 +5,11 @@
 #include <limits>
 #include <span>
 
+#include "desktop/CommonServices.h"
 #include "desktop/QuitSignals.h"
 #include "drive/Arguments.h"
 #include "drive/Driver.h"
 #include "drive/Protocol.h"
-#include "platform/services/FolderStorage.h"
 
 namespace {
 
@@ -65,7 +65,9 @@ int main(int argc, char** argv) {
     try {
         DriverOptions options = ParseOptions(std::span(argv, argc).subspan(1));
         options.locale = EnvironmentValue("LANG");
-        options.storage = std::make_shared<FolderStorage>(FolderStorage::UserFolder());
+        const HostSettings host = HostSettings::FromEnvironment();
+        options.dataFolder = host.dataFolder;
+        options.serverUrl = host.serverUrl;
         std::FILE* answers = ClaimStandardOutput();
         CatchQuitSignals();
         Driver driver(std::move(options));

@@ -1,7 +1,6 @@
 #include "desktop/net/Network.h"
 
-#include <cstdlib>
-
+#include "desktop/Environment.h"
 #include "platform/reactive/FrameLoop.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/BuildSettings.h"
@@ -14,11 +13,6 @@ namespace {
 /// Where `glowreach-server` listens when it is given no options.
 constexpr const char* testServerUrl = "http://127.0.0.1:8080/api/";
 
-std::string Variable(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
 std::chrono::local_seconds WallTime(const Clock& clock) {
     const std::int64_t utc = clock.UtcTicks();
     const std::int64_t ticks = utc + clock.OffsetAt(utc) - Clock::unixEpochTicks;
@@ -28,7 +22,7 @@ std::chrono::local_seconds WallTime(const Clock& clock) {
 }  // namespace
 
 std::string Network::ConfiguredServerUrl() {
-    const std::string url = Variable("GLOWREACH_SERVER_URL");
+    const std::string url = EnvironmentValue("GLOWREACH_SERVER_URL");
     return url.empty() ? std::string(BuildSettings::serverUrl) : url;
 }
 
@@ -40,7 +34,7 @@ void Network::Provide(Engine& engine, const Settings& settings) {
 }
 
 Network::Network(const Settings& settings)
-    : client({.patience = settings.patience, .authorities = Variable("SSL_CERT_FILE")}) {
+    : client({.patience = settings.patience, .authorities = EnvironmentValue("SSL_CERT_FILE")}) {
     addresses = settings.serverUrl.empty() ? StartOwnServer(settings.gameFolder)
                                            : ServerAddresses{settings.serverUrl, testServerUrl};
     subscriptions.Add(Service<FrameLoop>().On(Phase::Transfers).Subscribe([this] { client.Poll(); }));

@@ -11,7 +11,6 @@
 #include "desktop/audio/DesktopSound.h"
 #include "desktop/window/DesktopDevice.h"
 #include "desktop/window/SystemClock.h"
-#include "platform/services/FolderStorage.h"
 #include "platform/services/Random.h"
 
 namespace {
@@ -35,11 +34,12 @@ DesktopGame::DesktopGame() {
 }
 
 void DesktopGame::ProvideServices() {
+    Service<Log>().sink = PrintLogLine;
     engine.Provide<Screen>(std::make_shared<Screen>(window.Size()));
     engine.Provide<Clock>(std::make_shared<SystemClock>());
     Device& device = engine.Provide<Device>(std::make_shared<DesktopDevice>(window));
     engine.Provide<Random>(std::make_shared<Random>(FreshSeed(device)));
-    ProvideCommonServices(engine, std::make_shared<FolderStorage>(FolderStorage::UserFolder()));
+    ProvideCommonServices(engine, HostSettings::FromEnvironment());
     ProvideDesktopSound(engine);
 }
 

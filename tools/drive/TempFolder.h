@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-/// An empty folder that is removed again, with all that a test put into it.
+/// An empty folder that is removed again, with all that was put into it.
 class TempFolder {
 public:
     TempFolder() {
