@@ -63,6 +63,11 @@ public:
     /// How many pieces of furniture the player's rank allows.
     int GetRoomSetItemLimit() const;
 
+    /// The JSON text of the room snapshot, a `ServerSaveData`.
+    std::string GetSaveJson();
+    /// The JSON text of the rank request, a `ViewData`.
+    std::string GetViewJson() const;
+
     void DebugLog() const;
     void EndGame() {}
 

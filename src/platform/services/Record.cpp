@@ -72,7 +72,7 @@ private:
 
 class Reader : public RecordVisitor {
 public:
-    explicit Reader(const Json& root) : current(&root) {}
+    Reader(const Json& root, bool isForeign) : current(&root), isForeign(isForeign) {}
 
 private:
     void Object(const Step& members) override {
@@ -81,9 +81,8 @@ private:
     }
     void Member(std::string_view name, const Step& value) override {
         const auto member = current->find(name);
-        if (member == current->end()) return;
         const std::string_view outerName = std::exchange(currentName, name);
-        Inside(*member, value);
+        Inside(member == current->end() ? absent : *member, value);
         currentName = outerName;
     }
     void List(std::size_t, const ByIndex& resize, const ByIndex& item) override {
@@ -92,11 +91,13 @@ private:
         for (std::size_t i = 0; i < current->size(); ++i) Inside((*current)[i], [&] { item(i); });
     }
     void Value(bool& value) override {
+        if (current->is_null()) return;
         Require(current->is_boolean(), "true or false");
         value = current->get<bool>();
     }
     void Value(int& value) override {
         using Limits = std::numeric_limits<int>;
+        if (current->is_null()) return;
         const double number = Number();
         Require(number == std::trunc(number) && number >= Limits::min() && number <= Limits::max(), "a 32-bit integer");
         value = static_cast<int>(number);
@@ -104,25 +105,32 @@ private:
     void Value(float& value) override {
         // Halfway between the largest float and the next power of two: anything nearer still rounds to a float.
         constexpr double floatLimit = 0x1.ffffffp127;
+        if (current->is_null()) return;
         const double number = Number();
         Require(!std::isfinite(number) || std::abs(number) < floatLimit, "a 32-bit float");
         value = static_cast<float>(number);
     }
-    void Value(double& value) override { value = Number(); }
+    void Value(double& value) override {
+        if (!current->is_null()) value = Number();
+    }
     void Value(std::string& value) override {
+        if (current->is_null()) return;
         Require(current->is_string(), "a text");
         value = current->get<std::string>();
     }
-    void Value(std::optional<std::string>& value) override { Value(value.emplace()); }
+    void Value(std::optional<std::string>& value) override {
+        if (!current->is_null()) Value(value.emplace());
+    }
 
     double Number() const {
         if (current->is_number()) return current->get<double>();
+        Require(!isForeign, "a finite number");
         if (*current == "NaN") return std::numeric_limits<double>::quiet_NaN();
         Require(*current == "Infinity" || *current == "-Infinity", "a number");
         return (*current == "Infinity" ? 1 : -1) * std::numeric_limits<double>::infinity();
     }
     void Inside(const Json& inner, const Step& step) {
-        if (inner.is_null()) return;
+        if (inner.is_null() && !isForeign) return;
         const Json* outer = std::exchange(current, &inner);
         step();
         current = outer;
@@ -131,9 +139,32 @@ private:
         if (!condition) throw RecordError(fmt::format("{} should be {}", currentName, what));
     }
 
+    const Json absent;
     const Json* current;
+    bool isForeign;
     std::string_view currentName = "the record";
 };
+
+constexpr int deepestForeignNesting = 16;
+
+/// Measured before parsing, which would build every level.
+int Nesting(std::string_view json) {
+    int deepest = 0;
+    int depth = 0;
+    bool isInText = false;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        if (json[i] == '"') {
+            isInText = !isInText;
+        } else if (isInText) {
+            if (json[i] == '\\') ++i;
+        } else if (json[i] == '[' || json[i] == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (json[i] == ']' || json[i] == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
 
 }  // namespace
 
@@ -157,9 +188,10 @@ std::string WriteRecord(const std::function<void(RecordVisitor&)>& visit) {
     return std::move(writer.text);
 }
 
-void ReadRecord(std::string_view json, const std::function<void(RecordVisitor&)>& visit) {
+void ReadRecord(std::string_view json, const std::function<void(RecordVisitor&)>& visit, bool isForeign) {
+    if (isForeign && Nesting(json) > deepestForeignNesting) throw RecordError("the text nests too deeply");
     const Json root = Json::parse(json, nullptr, false);
     if (root.is_discarded()) throw RecordError("the text isn't JSON");
-    Reader reader(root);
+    Reader reader(root, isForeign);
     visit(reader);
 }

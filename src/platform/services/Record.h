@@ -79,7 +79,7 @@ private:
 };
 
 std::string WriteRecord(const std::function<void(RecordVisitor&)>& visit);
-void ReadRecord(std::string_view json, const std::function<void(RecordVisitor&)>& visit);
+void ReadRecord(std::string_view json, const std::function<void(RecordVisitor&)>& visit, bool isForeign = false);
 
 /// Enumerations are integers, absent texts null, vectors {x, y, z}. Every number reads back exactly; those that JSON
 /// lacks are the texts "NaN", "Infinity" and "-Infinity".
@@ -93,5 +93,14 @@ template <class T>
 T FromJson(std::string_view json) {
     T record{};
     ReadRecord(json, [&](RecordVisitor& reader) { reader.Visit(record); });
+    return record;
+}
+
+/// For a text that a stranger wrote. It also throws when a nested record or a list is missing or null, when a number
+/// isn't finite, and when the text nests deeper than any record does.
+template <class T>
+T FromForeignJson(std::string_view json) {
+    T record{};
+    ReadRecord(json, [&](RecordVisitor& reader) { reader.Visit(record); }, true);
     return record;
 }
