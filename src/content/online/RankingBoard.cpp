@@ -67,7 +67,7 @@ void AddTabs(Board& board, SceneObject& body) {
                          [&board, mode] { return board.mode == mode; });
     };
     board.modeChangeRankButton = tab("modeChangeRankButton", Board::MODE::RANKING, "crown", "board.tab.ranking");
-    board.modeChangeNewArrivalButton = tab("modeChangeNewArrivalButton", Board::MODE::NEW, "creation", "board.tab.new");
+    board.modeChangeNewArrivalButton = tab("modeChangeNewArrivalButton", Board::MODE::NEW, "star", "board.tab.new");
     board.modeChangeLikeButton = tab("modeChangeLikeButton", Board::MODE::LIKE, "heart", "board.tab.liked");
 }
 
@@ -111,8 +111,8 @@ void AddVisitDialog(Board& board) {
             {.size = 28, .color = theme::quietText, .align = Align::Centre, .bold = false});
 
     SceneObject& footer = Footer(window);
-    board.roomMoveCanselButton =
-        ActionButton(footer, "roomMoveCanselButton", {}, {.tone = Tone::Quiet, .icon = "close", .key = "common.cancel"});
+    board.roomMoveCanselButton = ActionButton(footer, "roomMoveCanselButton", {},
+                                              {.tone = Tone::Quiet, .icon = "close", .key = "common.cancel"});
     board.roomMoveCanselButton->key = Button::escapeKey;
     board.roomMoveEnterButton =
         ActionButton(footer, "roomMoveEnterButton", {}, {.icon = "walk", .key = "board.confirm.enter"});
