@@ -1,7 +1,7 @@
 #include "rooms/Kardoset/KardosetSettingData.h"
 
 #include "foundation/save/VQJSaveDataMaanger.h"
-#include "online/client/ServerSaveData.h"
+#include "online/api/ServerRecords.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/ui/Label.h"
 #include "rooms/Kardoset/ObjectPlacer.h"
@@ -45,7 +45,8 @@ void KardosetSettingData::UpdateLabel() {
 void KardosetSettingData::UpdateLimitText() {
     const int count = PieceCount();
     const int limit = VQJSaveDataMaanger::Instance()->GetRoomSetItemLimit();
-    limitLabel->text = InLanguage(fmt::format("設置数 {0}/{1}", count, limit), fmt::format("限制{0}/{1}", count, limit));
+    limitLabel->text =
+        InLanguage(fmt::format("設置数 {0}/{1}", count, limit), fmt::format("限制{0}/{1}", count, limit));
 }
 
 void KardosetSettingData::PlayClickSound(std::string_view soundName) {
@@ -58,7 +59,8 @@ void KardosetSettingData::Start() {
 
 void KardosetSettingData::Rebuild(const std::vector<RoomSaveData>& records) {
     for (const RoomSaveData& record : records) {
-        if (const RoomItemDataRow* row = selector->roomItemData->Find(record.roomItemID)) placer->LoadData(*row, record);
+        if (const RoomItemDataRow* row = selector->roomItemData->Find(record.roomItemID))
+            placer->LoadData(*row, record);
     }
 }
 

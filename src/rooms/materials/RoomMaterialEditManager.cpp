@@ -1,7 +1,7 @@
 #include "rooms/materials/RoomMaterialEditManager.h"
 
 #include "foundation/save/VQJSaveDataMaanger.h"
-#include "online/client/ServerSaveData.h"
+#include "online/api/ServerRecords.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Widget.h"
 #include "rooms/materials/RoomMaterialDataManager.h"
@@ -13,14 +13,16 @@ void RoomMaterialEditManager::LoadServerSaveData(const ServerSaveData& savedata)
 void RoomMaterialEditManager::ChangeMaterial(const RoomMaterialDataRow& matData, bool isPreviewMode) {
     for (const Surface& surface : Surfaces()) {
         if (surface.type != currentMode) continue;
-        if (!isPreviewMode) VQJSaveDataMaanger::Instance()->GetRoomData(0).roomMatData.*surface.storedID = matData.materialID;
+        if (!isPreviewMode)
+            VQJSaveDataMaanger::Instance()->GetRoomData(0).roomMatData.*surface.storedID = matData.materialID;
         for (const auto& slot : surface.slots) ChangeMaterial(*slot, matData);
     }
 }
 
 void RoomMaterialEditManager::ChangeMaterial(const RoomMaterialSetting& target, const RoomMaterialDataRow& matData) {
     std::vector<MaterialPtr>& materials = target.targetRender->materials;
-    if (target.targetIndex >= 0 && target.targetIndex < std::ssize(materials)) materials[target.targetIndex] = matData.material;
+    if (target.targetIndex >= 0 && target.targetIndex < std::ssize(materials))
+        materials[target.targetIndex] = matData.material;
 }
 
 void RoomMaterialEditManager::Open(TYPE open) {
