@@ -3,6 +3,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "rooms/catalogue/RoomItemDataRow.h"
+#include "stream/avatar/StreamerDataRow.h"
 
 void MessageViewManager::Start() {
     Close();
@@ -28,6 +29,11 @@ void MessageViewManager::AddRoomShopItem() {
 void MessageViewManager::PurchaseItem(const RoomItemDataRow& data) {
     const std::string& name = CurrentText(data.itemName);
     Show(InLanguage(name + "を購入しました", "我买了一个" + name));
+}
+
+void MessageViewManager::GetSkinText(const StreamerDataRow& sdata) {
+    const std::string& name = CurrentText(sdata.streamerName);
+    Show(InLanguage(fmt::format("{0}のスキンを購入しました！", name), fmt::format("获取[{0}]皮肤！", name)));
 }
 
 void MessageViewManager::Show(std::string message) {

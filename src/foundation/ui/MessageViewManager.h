@@ -7,6 +7,7 @@
 class Button;
 class Label;
 struct RoomItemDataRow;
+struct StreamerDataRow;
 
 /// The one window through which the game tells the player a short result or failure. A message that arrives while it
 /// is open takes the place of the one shown.
@@ -24,6 +25,7 @@ public:
     void PremiumMoneyErrorText();
     void AddRoomShopItem();
     void PurchaseItem(const RoomItemDataRow& data);
+    void GetSkinText(const StreamerDataRow& sdata);
 
     void Open() { _sq.Open(*this, *modalView, *itemWindow, isOpen); }
     void Close() { _sq.Close(*modalView, isOpen); }

@@ -56,10 +56,12 @@ ObjectStore::Outcome ObjectStore::LoadText(const std::string& key, const Parser&
     }
 
     const std::size_t knownUnreadable = entry.unreadable.size();
-    entry.stored = ReadWhole(MainFile(key), parse, entry);
+    const std::optional<std::string> lastWhole = std::exchange(entry.stored, ReadWhole(MainFile(key), parse, entry));
     if (entry.stored) return Outcome::Loaded;
 
-    entry.unsaved = ReadWhole(PreviousFile(key), parse, entry);
+    // What this run last saw in the main file is newer than the previous version on disk.
+    if (lastWhole) parse(*lastWhole);
+    entry.unsaved = lastWhole ? lastWhole : ReadWhole(PreviousFile(key), parse, entry);
     const bool foundUnreadable = entry.unreadable.size() > knownUnreadable;
     SetAside(key, entry);
     if (entry.unsaved) return Outcome::Restored;

@@ -1,0 +1,209 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <nlohmann/json.hpp>
+
+#include "foundation/save/Encryption.h"
+#include "foundation/save/SaveDataManager.h"
+#include "foundation/save/SequenceExtensions.h"
+#include "platform/services/Preferences.h"
+#include "support/BareScene.h"
+
+namespace {
+
+using nlohmann::json;
+
+VQJSaveDataMaanger& Saves() {
+    return *VQJSaveDataMaanger::Instance();
+}
+
+double HoursSince(const TimeText& text) {
+    return DateTimeManager::GetTimeElapsed(DateTimeManager::TextConvertDateTimeTime(text)).TotalHours();
+}
+
+TEST(SaveManager, ANewPlayersTreeUnderItsPersistedNames) {
+    Player player = InBareScene({}, {.language = language::japanese, .zone = "JST-9"});
+    const VQJSaveData& data = player.Save();
+    EXPECT_THAT(*data.playerData.guid, testing::MatchesRegex("[0-9a-f]{64}"));
+    EXPECT_EQ(HoursSince(data.dateTimeData.lastBattleTime), 1);
+    EXPECT_EQ(HoursSince(data.dateTimeData.loginBounsTime), 24);
+    EXPECT_EQ(HoursSince(data.collaborationData.lastExecution), 24);
+    ASSERT_EQ(data.skilData.size(), 20u);
+    EXPECT_EQ(HoursSince(data.skilData[19].lastExecution), 24);
+
+    json tree = json::parse(ToJson(data));
+    EXPECT_EQ(tree["skilData"][19]["skilID"], 19);
+    EXPECT_EQ(tree["skilData"][19]["state"], 1);
+    tree.merge_patch(R"({"playerData": {"guid": null}, "skilData": null, "collaborationData": {"lastExecution": null},
+        "dateTimeData": {"lastBattleTime": null, "appEndTime": null, "loginBounsTime": null}})"_json);
+    EXPECT_EQ(tree, R"({
+        "playerData": {"channelName": null, "message": "こんにちは", "money": 0, "premiumMoney": 0, "totalMoey": 0,
+            "view": 0, "currentStage": 0, "currentRank": 50, "fame": 0, "battleTicket": 0, "gazeCurrentLife": 0,
+            "skinID": -1, "emoteID": 0},
+        "systemData": {"lang": 22, "lastShowItemIndex": 0, "soundSetting": 0, "voiceSetting": 1, "noticeetting": 0,
+            "vibrationSetting": 1, "quality": 1, "physics": 1, "camSpeedX": 1, "camSpeedY": 1},
+        "itemData": [{"itemID": 0, "itemLevel": 1}], "itemDataTap": [], "roomItemData": [], "skinData": [],
+        "playerPosData": {"roomItemID": 0, "position": {"x": 0, "y": 0, "z": 0}, "rotation": {"x": 0, "y": 0, "z": 0}},
+        "roomSaveDataList": [{"roomData": [],
+            "roomMatData": {"wallMaterialID": 0, "floorMaterialID": 1, "wakuMaterialID": 0, "roofMaterialID": 0}}],
+        "currentSelectRoomData": 0,
+        "eventData": {"eventProgress": 0, "tutorialProgress": 0, "lastShowItemID": 0, "lastShowItemTapMultiplayID": -1,
+            "isInitLose": false, "isOnlineBattle": false, "loseCount": 0, "isInit": false},
+        "dateTimeData": {"gamePlayTotalDay": 0, "totalPlayTime": 0},
+        "collaborationData": {"collaborationTargetID": -1},
+        "serverData": {"id": -1, "roomTargetID": -1},
+        "trophyData": {"tapCount": 0, "itemLevelUpCount": 0, "skinUnlockCount": 0, "inEditRoomCount": 0,
+            "roomItemUnlockCount": 0, "battleCount": 0, "inUserRoomCount": 0, "collaborationLiveCount": 0,
+            "skilExecutionCount": 0, "nameChangeCount": 0, "messageChangeCount": 0, "snsSendCount": 0},
+        "trophyStateData": [], "appVersion": null})"_json);
+
+    const std::string firstGuid = *data.playerData.guid;
+    Saves().CreateInitData();
+    EXPECT_NE(data.playerData.guid, firstGuid);
+}
+
+TEST(SaveManager, ATreeThatWasNeverLoadedIsNeverWritten) {
+    Player player = InBareScene();
+    player.Save().playerData.money = 99;
+    Saves().Save();
+    Service<Scene>().Replace("Next", AddSceneManagers);
+    EXPECT_EQ(Saves().GetSkinID(), -1);
+    Saves().Save();
+    EXPECT_EQ(player.StoredSave().playerData.money, 99);
+}
+
+TEST(SaveManager, PlayTimeCountsFocusedUnpausedSecondsOnce) {
+    Player player = InBareScene();
+    player.Wait(3);
+    player.Focus(false);
+    player.Wait(5);
+    player.Focus(true);
+    Service<FrameLoop>().timeScale = 0;
+    player.Wait(5);
+    for (int savePoint = 0; savePoint < 2; ++savePoint) {
+        Saves().UpdateTotalPlayTime();
+        Saves().Save();
+    }
+    player.Restart();
+    player.Wait(2);
+    EXPECT_EQ(Saves().GetTotalPlayTime(), "00:00:05");
+}
+
+TEST(SaveManager, PlayTimeReadsAsATimeOfDay) {
+    Player player = InBareScene();
+    for (const auto& [seconds, text] : {std::pair{59.9f, "00:00:59"},
+                                        {86400, "00:00:00"},
+                                        {90061, "01:01:01"},
+                                        {-5, "00:00:00"},
+                                        {NAN, "00:00:00"},
+                                        {INFINITY, "00:00:00"}}) {
+        player.Save().dateTimeData.totalPlayTime = seconds;
+        Saves().Save();
+        Saves().Load();
+        EXPECT_EQ(Saves().GetTotalPlayTime(), text) << seconds;
+    }
+}
+
+TEST(SaveManager, RankSetsTheTapBonusAndTheFurnitureLimit) {
+    Player player = InBareScene();
+    struct Case {
+        int rank, bonus, limit;
+    };
+    for (const Case& given : std::vector<Case>{{999, 1, 20},
+                                               {50, 1, 20},
+                                               {48, 2, 20},
+                                               {42, 8, 20},
+                                               {41, 9, 30},
+                                               {37, 13, 30},
+                                               {36, 14, 35},
+                                               {32, 18, 35},
+                                               {31, 19, 40},
+                                               {27, 23, 40},
+                                               {26, 24, 45},
+                                               {22, 28, 45},
+                                               {21, 29, 50},
+                                               {17, 33, 50},
+                                               {16, 34, 55},
+                                               {12, 38, 55},
+                                               {11, 39, 60},
+                                               {INT_MIN, INT_MAX, 60}}) {
+        player.Save().playerData.currentRank = given.rank;
+        EXPECT_EQ(Saves().GetRankingCount(), given.bonus) << given.rank;
+        EXPECT_EQ(Saves().GetRoomSetItemLimit(), given.limit) << given.rank;
+    }
+}
+
+TEST(SaveManager, TicketsStayWithinZeroToTenWhateverWasStored) {
+    Player player = InBareScene();
+    int& tickets = player.Save().playerData.battleTicket;
+    for (const auto [stored, added, used] :
+         {std::array{0, 1, 0}, {9, 10, 8}, {10, 10, 9}, {INT_MAX, 10, 10}, {INT_MIN, 0, 0}}) {
+        tickets = stored;
+        Saves().AddBattleTicket();
+        EXPECT_EQ(tickets, added) << stored;
+        tickets = stored;
+        Saves().UseBattleTicket();
+        EXPECT_EQ(tickets, used) << stored;
+    }
+}
+
+TEST(SaveManager, BattleMinutesAreWholeAndFollowTheClock) {
+    Player player = InBareScene();
+    Saves().UpdateLastBattleTime();
+    player.Skip(299);
+    EXPECT_EQ(Saves().RankBattleIsPossibleTo(), 4);
+    player.Skip(-389);
+    EXPECT_EQ(Saves().RankBattleIsPossibleTo(), -1);
+    Saves().BattleTimeReset();
+    EXPECT_EQ(Saves().RankBattleIsPossibleTo(), 60);
+    player.Save().dateTimeData.lastBattleTime = std::to_string(DateTime::maxTicks);
+    EXPECT_EQ(Saves().RankBattleIsPossibleTo(), INT_MIN);
+}
+
+TEST(SaveManager, DoingAThingTwiceLeavesOneRecord) {
+    Player player = InBareScene();
+    for (const int level : {1, 2}) {
+        Saves().UpdateItemData(0, 10 * level, ItemDataType::TAP_MULTIPLY);
+        Saves().RoomItemPurchased(4);
+        Saves().UpdateGetSkin(9);
+        Saves().TrophyUpdate(6, static_cast<TrophyStateSaveData::STATE>(level));
+    }
+    const VQJSaveData& data = player.Save();
+    EXPECT_EQ(ToJson(data.itemDataTap), R"([{"itemID":0,"itemLevel":20}])");
+    EXPECT_EQ(ToJson(data.roomItemData), R"([{"roomItemID":4,"isPurchased":true}])");
+    EXPECT_EQ(ToJson(data.skinData), R"([{"streamerID":9,"isGet":true}])");
+    EXPECT_EQ(ToJson(data.trophyStateData), R"([{"tid":6,"currentState":2}])");
+    EXPECT_EQ(ToJson(data.trophyData),
+              ToJson(TrophySaveData{.itemLevelUpCount = 2, .skinUnlockCount = 1, .roomItemUnlockCount = 2}));
+    EXPECT_EQ(Saves().GetItemLevel(0, ItemDataType::NOMAL), 1);
+    EXPECT_EQ(Saves().GetItemLevel(1, ItemDataType::TAP_MULTIPLY), 0);
+    EXPECT_TRUE(Saves().isRoomItemPurchased(4) && Saves().HasGetSkin(9));
+    EXPECT_FALSE(Saves().isRoomItemPurchased(9) || Saves().HasGetSkin(4));
+}
+
+TEST(RandomAt, ReachesEveryElementAndBearsAnEmptySequence) {
+    const Engine engine;
+    EXPECT_EQ(SequenceExtensions::RandomAt(std::vector<std::string>()), "");
+    std::set<int> drawn;
+    for (int i = 0; i < 50; ++i) drawn.insert(SequenceExtensions::RandomAt(std::vector{1, 2, 3}));
+    EXPECT_EQ(drawn, (std::set{1, 2, 3}));
+}
+
+TEST(SaveDataManager, ARecordIsKeptInThePreferencesUnderItsTypesName) {
+    Player player = InBareScene();
+    SaveDataManager records;
+    EXPECT_TRUE(records.Save(ItemSaveData{3, 8}));
+    player.Restart();
+    EXPECT_EQ(records.Load<ItemSaveData>().itemLevel, 8);
+    EXPECT_EQ(records.Load<CollaborationSaveData>().collaborationTargetID, -1);
+    EXPECT_EQ(Encryption::DecryptString(Service<Preferences>().Get("ItemSaveData")), R"({"itemID":3,"itemLevel":8})");
+
+    Service<Preferences>().Set("ItemSaveData", "not a cipher text");
+    EXPECT_THROW(records.Load<ItemSaveData>(), RecordError);
+    records.Delete<ItemSaveData>();
+    player.Restart();
+    EXPECT_EQ(records.Load<ItemSaveData>().itemLevel, 0);
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+#include "platform/services/ObjectStore.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "drive/TempFolder.h"
+#include "platform/scene/Engine.h"
+#include "platform/services/FolderStorage.h"
+#include "platform/services/Log.h"
+#include "platform/services/MemoryStorage.h"
+
+namespace {
+
+using enum ObjectStore::Outcome;
+using testing::Contains;
+using testing::Pair;
+using Files = std::map<std::string, std::string>;
+
+struct Diary {
+    int day = 0;
+    RECORD_FIELDS(day)
+};
+
+/// Fails its calls from `failFrom` up to `failUntil`. A failed write leaves half of the bytes.
+class FaultyStorage : public MemoryStorage {
+public:
+    int calls = 0;
+    int failFrom = 0;
+    int failUntil = 0;
+
+    /// What a power cut leaves: names at once, but only the bytes that were synced.
+    Files AfterPowerCut() const {
+        Files left = files;
+        for (auto& [name, bytes] : left) {
+            if (unsynced.contains(name)) bytes.clear();
+        }
+        return left;
+    }
+
+    bool Exists(const std::string& name) override { return Step().MemoryStorage::Exists(name); }
+    std::optional<std::string> Read(const std::string& name) override { return Step().MemoryStorage::Read(name); }
+    void Write(const std::string& name, std::string_view bytes) override {
+        unsynced.insert(name);
+        MemoryStorage::Write(name, bytes.substr(0, bytes.size() / 2));
+        Step().MemoryStorage::Write(name, bytes);
+    }
+    void Sync(const std::string& name) override { Step().unsynced.erase(name); }
+    void Rename(const std::string& from, const std::string& to) override {
+        Step().MemoryStorage::Rename(from, to);
+        if (unsynced.erase(from)) unsynced.insert(to);
+    }
+    void SyncFolder() override { Step(); }
+    void Remove(const std::string& name) override { Step().MemoryStorage::Remove(name); }
+
+private:
+    FaultyStorage& Step() {
+        const int call = calls++;
+        if (call >= failFrom && call < failUntil) throw StorageError("the disk failed");
+        return *this;
+    }
+
+    std::set<std::string> unsynced;
+};
+
+/// One run of a program on these files.
+struct Session {
+    Engine engine;
+    std::shared_ptr<FaultyStorage> disk = std::make_shared<FaultyStorage>();
+    ObjectStore store;
+    int errors = 0;
+
+    explicit Session(Files files) {
+        disk->files = std::move(files);
+        engine.Provide<Storage>(disk);
+        Service<Log>().sink = [this](Log::Level level, const std::string&) { errors += level == Log::Level::Error; };
+    }
+
+    std::pair<ObjectStore::Outcome, int> Load() {
+        engine.MakeCurrent();
+        Diary diary;
+        const ObjectStore::Outcome outcome = store.Load("diary", diary);
+        return {outcome, diary.day};
+    }
+    bool Save(int day) {
+        engine.MakeCurrent();
+        return store.Save("diary", Diary{day});
+    }
+    void Fail(int skip, int count) {
+        disk->failFrom = disk->calls + skip;
+        disk->failUntil = disk->failFrom + count;
+    }
+};
+
+constexpr int forGood = 1000;
+const std::string dayOne = ToJson(Diary{1});
+const std::string dayTwo = ToJson(Diary{2});
+const Files twoDays = {{"diary.json", dayTwo}, {"diary.previous.json", dayOne}};
+
+TEST(ObjectStore, WhicheverCallOfASaveFailsTheOldOrTheNewRecordIsWhole) {
+    // Failing once is a passing fault; failing for good is also what the files see when the process dies.
+    for (const int failures : {1, forGood}) {
+        int call = 0;
+        for (;; ++call) {
+            SCOPED_TRACE(fmt::format("{} failures from call {}", failures, call));
+            Session run(twoDays);
+            run.Load();
+            run.Fail(call, failures);
+            const bool saved = run.Save(3);
+            if (run.disk->calls <= run.disk->failFrom) break;
+            EXPECT_GT(run.errors, 0);
+
+            const auto [outcome, day] = Session(run.disk->AfterPowerCut()).Load();
+            EXPECT_EQ(outcome, Loaded);
+            EXPECT_TRUE(day == 3 || (day == 2 && !saved)) << day;
+            EXPECT_THAT(run.disk->AfterPowerCut().at("diary.previous.json"), testing::AnyOf(dayOne, dayTwo));
+
+            run.Fail(0, 0);
+            EXPECT_THAT(run.Load(), Pair(Loaded, 3));
+            EXPECT_TRUE(run.Save(4));
+            EXPECT_THAT(Session(run.disk->AfterPowerCut()).Load(), Pair(Loaded, 4));
+        }
+        EXPECT_GE(call, 8);
+    }
+}
+
+TEST(ObjectStore, WhicheverCallOfARecoveryFailsNothingIsWrittenOver) {
+    for (const int failures : {1, forGood}) {
+        for (int call = 0; call < 16; ++call) {
+            SCOPED_TRACE(fmt::format("{} failures from call {}", failures, call));
+            Session run(
+                {{"diary.json", "{\"day\":"}, {"diary.previous.json", dayOne}, {"diary.unreadable-1.json", "old"}});
+            run.Fail(call, failures);
+            run.Load();
+            run.Save(5);
+            run.Fail(0, 0);
+            EXPECT_TRUE(run.Save(6));
+            for (const std::string& kept : {std::string("{\"day\":"), std::string("old")}) {
+                EXPECT_THAT(run.disk->files, Contains(Pair(testing::HasSubstr("unreadable"), kept)));
+            }
+        }
+    }
+}
+
+TEST(ObjectStore, ALoadFallsBackToThePreviousVersionAndSaysSoOnce) {
+    struct Case {
+        Files files;
+        ObjectStore::Outcome first;
+        int day;
+        ObjectStore::Outcome second;
+    };
+    for (const Case& given : std::vector<Case>{
+             {{}, Absent, 0, Absent},
+             {{{"diary.json.tmp", dayTwo}}, Absent, 0, Absent},
+             {twoDays, Loaded, 2, Loaded},
+             {{{"diary.json", ""}, {"diary.previous.json", dayOne}}, Restored, 1, Loaded},
+             {{{"diary.previous.json", dayOne}}, Restored, 1, Loaded},
+             {{{"diary.json", R"({"day":"two"})"}}, Lost, 0, Absent},
+             {{{"diary.json", "a"}, {"diary.previous.json", "b"}}, Lost, 0, Absent},
+         }) {
+        SCOPED_TRACE(testing::PrintToString(given.files));
+        Session run(given.files);
+        EXPECT_THAT(run.Load(), Pair(given.first, given.day));
+        EXPECT_THAT(run.Load(), Pair(given.second, given.day));
+        EXPECT_EQ(run.disk->files.size(), given.files.size());
+        EXPECT_EQ(Session(run.disk->files).Load().second, given.day) << "after leaving without a save";
+    }
+}
+
+TEST(ObjectStore, AFileThatIsDamagedWhileTheGameRunsCostsNothing) {
+    Session run(twoDays);
+    run.Load();
+    run.disk->files["diary.json"] = "junk";
+    EXPECT_THAT(run.Load(), Pair(Restored, 2));
+}
+
+TEST(ObjectStore, ASaveKeepsTheOneBeforeAndDeleteTakesBoth) {
+    Session run({});
+    run.Load();
+    for (const int day : {1, 2, 2}) run.Save(day);
+    EXPECT_EQ(run.disk->files, twoDays);
+    run.store.Delete("diary");
+    EXPECT_THAT(run.Load(), Pair(Absent, 0));
+}
+
+TEST(FolderStorage, FilesAreTheOwnersAloneAndTheFolderIsOneCopys) {
+    namespace fs = std::filesystem;
+    const TempFolder home;
+    const fs::path folder = home.Path() / "share/glowreach";
+    {
+        FolderStorage storage(folder);
+        storage.Write("save", "old");
+        fs::permissions(folder / "save", fs::perms::all);
+        storage.Write("save", "new");
+        EXPECT_EQ(storage.Read("save"), "new");
+        EXPECT_EQ(fs::status(folder / "save").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_THAT([&] { FolderStorage second(folder); },
+                    testing::ThrowsMessage<StorageError>(testing::HasSubstr("already running")));
+    }
+    EXPECT_NO_THROW(FolderStorage{folder});
+}
+
+}  // namespace

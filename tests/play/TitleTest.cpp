@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "foundation/save/VQJSaveDataMaanger.h"
+#include "foundation/ui/MessageViewManager.h"
+#include "platform/scene/SceneLoader.h"
+#include "support/Veteran.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+constexpr const char* closeMessage = "MessageViewManager/closeButton";
+
+TEST(Title, ANewPlayerStartsInTheDevicesLanguageAndIsSavedOnlyByStart) {
+    for (const auto& [lang, start] : {std::pair{language::japanese, "配信スタート"}, {language::english, "Go Live!"}}) {
+        Player player({.language = lang});
+        EXPECT_EQ(player.Text("loadGameButton"), start);
+        EXPECT_THAT(player.Text("verText"), testing::StartsWith("Version 1."));
+        EXPECT_FALSE(player.IsShown("newGameButton"));
+        player.Restart();
+        EXPECT_FALSE(fs::exists(player.DataFolder() / "glowreach.json"));
+
+        player.PressStart();
+        player.Wait(1);
+        EXPECT_EQ(player.SceneName(), "GameScene");
+        EXPECT_TRUE(player.StoredSave().eventData.isInit);
+        EXPECT_EQ(player.StoredSave().systemData.lang, lang);
+    }
+}
+
+TEST(Title, TheSavedLanguageWinsOverTheDevices) {
+    Player player = VeteranAtTitle({.edit = [](VQJSaveData& data) { data.systemData.lang = language::japanese; }});
+    player.Press("privacyButton");
+    EXPECT_EQ(player.Text("privacyPolicyOK"), "同意する");
+    EXPECT_FALSE(player.CanPress("loadGameButton"));
+    player.Press("privacyPolicyCansel");
+    EXPECT_TRUE(player.CanPress("loadGameButton"));
+}
+
+TEST(Title, TheGaugeFollowsTheLoadAndBlocksASecondPress) {
+    Player player;
+    Service<SceneLoader>().Register("GameScene", {.build = [](SceneObject&) {}, .preparations = {[] {}, [] {}}});
+    player.Press("loadGameButton");
+    std::vector<std::pair<std::string, float>> shown;
+    for (; player.SceneName() == "TitleScene" && shown.size() < 20; player.Frames(1)) {
+        EXPECT_FALSE(player.CanPress("loadGameButton"));
+        shown.emplace_back(player.Text("loadingLabel"), player.Fill("gaze"));
+    }
+    EXPECT_THAT(shown, testing::Contains(testing::Pair("Warming up: 45%", 0.45f)));
+    EXPECT_EQ(player.SceneName(), "GameScene");
+}
+
+TEST(SaveTrouble, ADamagedSaveIsKeptAndThePlayerIsToldWhatWasLoaded) {
+    for (const bool hasPrevious : {true, false}) {
+        Player player = VeteranAtTitle({.premiumMoney = 77}, {.expectedErrors = {"is damaged", "is kept as"}});
+        const fs::path folder = player.DataFolder();
+        player.Restart(0, [&] {
+            if (hasPrevious) fs::copy(folder / "glowreach.json", folder / "glowreach.previous.json");
+            fs::resize_file(folder / "glowreach.json", 100);
+        });
+        player.WaitFor(closeMessage);
+        EXPECT_THAT(player.Text("messageLabel"), HasSubstr(hasPrevious ? "previous save" : "new player"));
+        player.Press(closeMessage);
+        player.PressStart();
+        player.Frames(2);
+        EXPECT_FALSE(player.Sees("couldn't be read"));
+        EXPECT_EQ(player.StoredSave().playerData.premiumMoney, hasPrevious ? 77 : 0);
+        EXPECT_EQ(fs::file_size(folder / "glowreach.unreadable-1.json"), 100u);
+    }
+}
+
+TEST(SaveTrouble, AFailedWriteIsToldInTheNextSceneWhichStillGetsTheNewestTree) {
+    Player player = VeteranAtTitle({.premiumMoney = 1}, {.expectedErrors = {"was not saved", "left over"}});
+    const fs::path obstacle = player.DataFolder() / "glowreach.json.tmp";
+    fs::create_directory(obstacle);
+    player.Save().playerData.premiumMoney = 2;
+    player.PressStart();
+    player.WaitFor(closeMessage);
+    EXPECT_THAT(player.Text("messageLabel"), HasSubstr("couldn't be saved"));
+    EXPECT_EQ(player.StoredSave().playerData.premiumMoney, 1);
+
+    MessageViewManager::Instance()->PremiumMoneyErrorText();
+    player.Press(closeMessage);
+    EXPECT_THAT(player.Text("messageLabel"), HasSubstr("couldn't be saved")) << "another message had taken its place";
+    player.Press(closeMessage);
+    EXPECT_FALSE(player.IsShown("messageLabel"));
+
+    fs::remove(obstacle);
+    VQJSaveDataMaanger::Instance()->Load();
+    VQJSaveDataMaanger::Instance()->Save();
+    EXPECT_EQ(player.StoredSave().playerData.premiumMoney, 2);
+}
+
+TEST(SaveTrouble, NoStoredValueStopsTheGame) {
+    for (const char* json :
+         {"{}",
+          R"({"playerData":{"currentRank":0,"skinID":12345,"money":"NaN","view":"-Infinity","battleTicket":-9},
+                 "systemData":{"lang":-1,"soundSetting":-1,"quality":-1,"physics":-1},"skilData":null,
+                 "dateTimeData":{"appEndTime":"x","lastBattleTime":"-1","totalPlayTime":-1},"roomSaveDataList":[null]})",
+          R"({"playerData":{"currentRank":999,"money":"Infinity","currentStage":-4,"gazeCurrentLife":"NaN"},
+                 "itemData":[{"itemID":-3,"itemLevel":-3}],"skilData":[{"state":9}],"eventData":{"eventProgress":-1,
+                 "tutorialProgress":99,"lastShowItemID":9999,"lastShowItemTapMultiplayID":-7},
+                 "collaborationData":{"collaborationTargetID":12345}})"}) {
+        SCOPED_TRACE(json);
+        Player player;
+        player.Restart(0, [&] { std::ofstream(player.DataFolder() / "glowreach.json") << json; });
+        player.PressStart();
+        player.Wait(2);
+        player.Restart();
+        EXPECT_TRUE(player.Save().eventData.isInit);
+    }
+}
+
+}  // namespace
