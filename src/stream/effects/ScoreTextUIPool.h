@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/scene/ObjectPool.h"
+#include "stream/effects/ScoreTextUI.h"
+
+/// A pool of floating numbers of its own, for a user whose numbers must outlast the clearing of the shared pool.
+class ScoreTextUIPool {
+public:
+    explicit ScoreTextUIPool(ObjectTemplate numberTemplate) : numberTemplate(std::move(numberTemplate)) {}
+
+    /// A returned number, or else a new instance of the template.
+    ScoreTextUI& Take() { return *pool.Take(numberTemplate).Get<ScoreTextUI>(); }
+    void Return(ScoreTextUI& number) { pool.Return(number.Object()); }
+
+private:
+    ObjectTemplate numberTemplate;
+    ObjectPool pool;
+};
