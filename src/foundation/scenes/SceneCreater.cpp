@@ -14,7 +14,7 @@ SceneObject& Place(const SceneCreaterData& entry) {
     object.localPosition = entry.localPostion;
     object.localRotation = FromEuler(entry.localEulerAngles);
     object.localScale = entry.localScale;
-    if (auto* body = object.Get<RigidBody>()) body->isKinematic = true;
+    if (auto* body = object.Get<PhysicsBody>()) body->isKinematic = true;
     return object;
 }
 

@@ -7,7 +7,7 @@
 /// The NEW badges on the menu. At most one shows, pointing at what the tutorial has just opened.
 class NewTextManager : public SceneSingleton<NewTextManager> {
 public:
-    enum class TYPE { ITEM, RANK, SHOP, HELP, EDIT, WRANK, HIDE };
+    enum class TYPE { ITEM, RANK, SHOP, HELP, EDIT, WRANK, HIDE = 9999 };
 
     Ref<SceneObject> itemButtonNew;
     Ref<SceneObject> rankButtonNew;
