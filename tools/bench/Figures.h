@@ -5,6 +5,7 @@
 // To add a figure: measure it in a file of its own in this folder, declare the function here and add its row.
 
 double FloorMs();
+double ServerP99Ms();
 
 struct Figure {
     std::string_view name;
@@ -14,4 +15,5 @@ struct Figure {
 /// In the order in which they are printed.
 inline constexpr Figure figures[] = {
     {"floor_ms", FloorMs},
+    {"server_p99_ms", ServerP99Ms},
 };

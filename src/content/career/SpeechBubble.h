@@ -1,0 +1,8 @@
+#pragma once
+
+#include "content/kit/Kit.h"
+
+class BattleMessage;
+
+/// A hidden speech bubble, with the speaker's portrait at its left. `box` should be about 150 units high.
+BattleMessage& AddSpeechBubble(SceneObject& parent, std::string name, Box box, Color accent = theme::pink);
