@@ -1,6 +1,6 @@
 #pragma once
 
 /// From now on SIGINT and SIGTERM only ask the program to quit, and break off a read that is waiting; a closed pipe
-/// fails the write to it and no more.
+/// or a limit on file sizes fails the write and no more.
 void CatchQuitSignals();
 bool WasQuitSignalled();

@@ -11,6 +11,7 @@ constexpr float channelHeight = 132;
 constexpr float tileHeight = 116;
 constexpr int tileRows = 4;
 constexpr float tilesHeight = tileRows * (tileHeight + theme::gap) - theme::gap;
+constexpr float figuresEnd = channelHeight + theme::gap + tilesHeight;
 constexpr float idHeight = 40;
 
 struct Figure {
@@ -41,13 +42,15 @@ void AddChannel(SceneObject& body, ModalInfoManager& info) {
     const Box line{beside, Bottom(18, 62)};
     info.chNameLabel = Text(card.Object(), "chNameLabel", line, {.size = 44});
     SceneObject& prompt =
-        Caption(card.Object(), "prompt", line, "info.noName", {.size = 36, .color = theme::text.WithAlpha(0.55f)}).Object();
+        Caption(card.Object(), "prompt", line, "info.noName", {.size = 36, .color = theme::text.WithAlpha(0.55f)})
+            .Object();
     info.EveryFrame(Phase::LateUpdate, [&] { prompt.SetActive(info.chNameLabel->text.empty()); });
 }
 
 void AddFigures(SceneObject& body, ModalInfoManager& info) {
     const Box place{Stretch(), Top(channelHeight + theme::gap, tilesHeight)};
-    GridLayout& grid = Column(body, "figures", place, tileHeight);
+    SceneObject& figures = Group(body, "figures", place);
+    GridLayout& grid = Column(figures, "pairs", {}, tileHeight);
     grid.columns = 2;
     SceneObject& tiles = grid.Object();
     info.subscriberLabel = AddTile(tiles, {"subscriberLabel", "👀", "info.views"});
@@ -56,13 +59,16 @@ void AddFigures(SceneObject& body, ModalInfoManager& info) {
     info.diamondLabel = AddTile(tiles, {"diamondLabel", "💎", "info.diamonds", theme::diamond});
     info.battleTicketLabel = AddTile(tiles, {"battleTicketLabel", "🎫", "info.tickets"});
     info.totalDayLabel = AddTile(tiles, {"totalDayLabel", "📅", "info.days"});
-    info.totalTimeLabel = AddTile(tiles, {"totalTimeLabel", "⏱", "info.playTime"});
-    info.fameLabel = AddTile(tiles, {"fameLabel", "🌟", "info.fame"}, "fameView");
+
+    // Most players have no fame, and the play time then takes the whole row.
+    SceneObject& lastRow = Row(figures, "lastRow", {Stretch(), Bottom(0, tileHeight)}).Object();
+    info.totalTimeLabel = AddTile(lastRow, {"totalTimeLabel", "⏱", "info.playTime"});
+    info.fameLabel = AddTile(lastRow, {"fameLabel", "🌟", "info.fame"}, "fameView");
     info.fameView = info.fameLabel->Object().Parent();
 }
 
 void AddUserId(SceneObject& body, ModalInfoManager& info) {
-    SceneObject& row = Group(body, "useridRoot", {Stretch(), Bottom(-8, idHeight)});
+    SceneObject& row = Group(body, "useridRoot", {Stretch(), Top(figuresEnd + theme::tightGap, idHeight)});
     TextStyle style{.size = theme::smallText, .color = theme::quietText, .align = Align::End};
     Caption(row, "caption", {Slice(0, 2, theme::gap), Stretch()}, "info.userId", style);
     style.align = Align::Start;
@@ -73,7 +79,7 @@ void AddUserId(SceneObject& body, ModalInfoManager& info) {
 }  // namespace
 
 ModalInfoManager& AddInfoWindow(SceneObject& root, Button& opener) {
-    constexpr float bodyHeight = channelHeight + theme::gap + tilesHeight + idHeight;
+    constexpr float bodyHeight = figuresEnd + idHeight;
     const Window window = AddWindow(root, {.name = "ModalInfoManager",
                                            .icon = "account",
                                            .titleKey = "info.title",
