@@ -1,5 +1,6 @@
 // Draws the character sheets of docs/, and close-ups for whoever is working on a look.
 
+#include <algorithm>
 #include <cstdio>
 #include <span>
 
@@ -98,7 +99,7 @@ void LayOut(SceneObject& root, const Sheet& sheet, const std::vector<Tile>& tile
         const Box box{Left(i % sheet.columns * cell.x, cell.x), Top(i / sheet.columns * cell.y, cell.y)};
         SceneObject& tile = Group(root, "tile", box);
         Panel(tile, "card", Inset(3 * unit), Color::Hex(0x6B5CA8), Color::Hex(0x43377C), 12 * unit);
-        Picture(tile, "picture", {Stretch(), Top(0, sheet.tileSize.y * unit)}).sprite = tiles[i].picture;
+        kit::Picture(tile, "picture", {Stretch(), Top(0, sheet.tileSize.y * unit)}).sprite = tiles[i].picture;
         Text(tile, "caption", {Stretch(6 * unit), Bottom(4 * unit, captionHeight * unit)},
              {.size = 15 * unit, .align = Align::Centre}, tiles[i].caption);
     }
