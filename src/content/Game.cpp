@@ -1,5 +1,6 @@
 #include "content/Game.h"
 
+#include "content/characters/CharacterAssets.h"
 #include "content/foundation/SceneManagers.h"
 #include "content/sounds/SoundAssets.h"
 #include "content/title/TitleScreen.h"
@@ -11,6 +12,7 @@
 void StartGame() {
     Service<Canvas>();
     Service<SoundAssets>();
+    Service<CharacterAssets>();
     SceneLoader& scenes = Service<SceneLoader>();
     scenes.Register(std::string(SceneName::TitleScene), {.build = BuildTitleScene});
     scenes.Register(std::string(SceneName::GameScene), {.build = AddSceneManagers});

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int iconSize = 160;
+constexpr int iconSize = 224;
 
 PartKit ReadKit(const Rig& rig) {
     PartKit kit(rig);
@@ -25,7 +25,8 @@ StreamerDataRowPtr ReadStreamer(const Asset& asset, const std::shared_ptr<const 
     row->streamerID = asset["id"].Int();
     row->streamerRank = asset["rank"].Int();
     row->streamerName = ReadTexts(asset);
-    for (const char* line : {"line1_", "line2_", "line3_"}) row->battleMessageIDList.push_back(ReadTextRow(asset, line));
+    for (const char* line : {"line1_", "line2_", "line3_"})
+        row->battleMessageIDList.push_back(ReadTextRow(asset, line));
     row->author = asset["author"].Text();
     row->collaborationDPSRate = asset["rate"].Float();
     row->playVoice = true;
@@ -54,8 +55,9 @@ CharacterAssets::CharacterAssets() {
         const StreamerDataRowPtr row = ReadStreamer(asset, model);
         asset.Require(row->streamerID >= 0 && models.emplace(row->streamerID, model).second,
                       "the id is negative or taken");
-        asset.Require(row->streamerRank >= 0 && row->streamerRank < std::ssize(rows) && ranks.insert(row->streamerRank).second,
-                      "the ranks must run from 0 without a gap or a repeat");
+        asset.Require(
+            row->streamerRank >= 0 && row->streamerRank < std::ssize(rows) && ranks.insert(row->streamerRank).second,
+            "the ranks must run from 0 without a gap or a repeat");
         (row->isDefaultData ? defaultRow : rivals.emplace_back()) = row;
     }
     table.Require(defaultRow != nullptr, "the default look, of rank 0, is missing");

@@ -1,6 +1,7 @@
 #include "content/title/TitleScreen.h"
 
 #include "content/Texts.h"
+#include "content/characters/Characters.h"
 #include "content/foundation/SceneManagers.h"
 #include "content/foundation/SharedWindows.h"
 #include "content/title/Logo.h"
@@ -47,8 +48,8 @@ void AddAvatar(SceneObject& screen, TitleScene& title) {
     title.iconImage = Portrait(avatar, "iconImage", {}, theme::text);
     title.iconRoot = avatar;
 
-    Image& live = Panel(avatar, "live", {Centre(156), Bottom(-30, 54)}, Color::Hex(0xFF6B84), Color::Hex(0xF02F63),
-                        Image::round);
+    Image& live =
+        Panel(avatar, "live", {Centre(156), Bottom(-30, 54)}, Color::Hex(0xFF6B84), Color::Hex(0xF02F63), Image::round);
     Edge(live, theme::text, 4);
     Panel(live.Object(), "dot", {Left(24, 16), Centre(16)}, theme::text, Image::round);
     Text(live.Object(), "label", {Stretch(44, 14), Stretch()}, {.align = Align::Centre}, "LIVE");
@@ -93,7 +94,8 @@ void AddLoadingView(SceneObject& screen, TitleScene& title) {
     SceneObject& view = title.loadingView->Object();
     view.Add<Gradient>(Color::Hex(0x120D2C), Color::Hex(0x47288A));
     AddLogo(view, Around(0.36f, 330));
-    title.loadingLabel = Text(view, "loadingLabel", {Centre(560), Around(0.62f, 50, -56)}, {.size = 34, .align = Align::Centre});
+    title.loadingLabel =
+        Text(view, "loadingLabel", {Centre(560), Around(0.62f, 50, -56)}, {.size = 34, .align = Align::Centre});
     title.gaze = Bar(view, "gaze", {Centre(560), Around(0.62f, 36)}, theme::pink, theme::cyan);
     Caption(view, "hint", {Centre(560), Around(0.62f, 90, 90)}, "title.hint",
             {.size = 26, .color = theme::quietText, .align = Align::Centre});
@@ -105,6 +107,7 @@ void AddLoadingView(SceneObject& screen, TitleScene& title) {
 
 void BuildTitleScene(SceneObject& root) {
     AddSceneManagers(root);
+    AddStreamerDataMaster(root);
     AddNightSky(root);
 
     SceneObject& screen = Group(root, "TitleScene");
