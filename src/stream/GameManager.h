@@ -120,6 +120,8 @@ private:
     void StartIdleTick();
     void StartHoldToRepeat();
     void FollowCollaboration();
+    void AskServerTime();
+    void OnServerTime(const std::string& reply);
     void FollowApplication();
     void LeaveFor(std::string_view scene, int& entryCount);
 

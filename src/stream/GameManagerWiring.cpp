@@ -3,6 +3,8 @@
 #include "foundation/scenes/SceneName.h"
 #include "foundation/text/DoubleExtensions.h"
 #include "foundation/ui/NewTextManager.h"
+#include "online/api/APIManager.h"
+#include "online/api/Replies.h"
 #include "platform/animation/SpringBone.h"
 #include "platform/input/Input.h"
 #include "platform/math/Saturate.h"
@@ -56,6 +58,7 @@ void GameManager::Start() {
     StartIdleTick();
     StartHoldToRepeat();
     FollowCollaboration();
+    AskServerTime();
     FollowApplication();
 
     TutorialStateCheck();
@@ -164,6 +167,19 @@ void GameManager::FollowCollaboration() {
               if (mode != GAME_MODE::NOMAL) return;
               Play(Tween::MoveTo(*cameraRoot, together ? collaborationCameraPos : defaultCameraPos, 0.5));
           });
+}
+
+void GameManager::AskServerTime() {
+    if (APIManager* api = APIManager::Instance()) Run(api->GetTimeAsync(), [this, api] { OnServerTime(api->result); });
+}
+
+void GameManager::OnServerTime(const std::string& reply) {
+    if (reply == APIManager::RES_ERROR) return Log::Debug("取得失敗");
+    Log::Debug("現在時刻:{}", reply);
+    const std::optional<DateTime> parsed = replies::ReadTime(reply);
+    const DateTime time = parsed.value_or(DateTime::Now());
+    Log::Debug("{}{}/{:02}/{:02} {}:{:02}:{:02}", parsed ? "変換成功:" : "変換失敗:", time.Year(), time.Month(), time.Day(),
+               time.Hour(), time.Minute(), time.Second());
 }
 
 void GameManager::UpdateMoney() {

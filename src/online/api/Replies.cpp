@@ -15,6 +15,10 @@ constexpr std::size_t mostEntries = 1000;
 constexpr std::size_t longestName = 24;
 constexpr std::size_t longestMessage = 100;
 
+bool IsAllDigits(std::string_view text) {
+    return text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 /// Exact as far as 32 bits go, and larger than they hold beyond that.
 std::optional<double> ReadInteger(std::string_view text) {
     constexpr std::string_view blanks = " \t\r\n";
@@ -22,7 +26,7 @@ std::optional<double> ReadInteger(std::string_view text) {
     text = text.substr(0, text.find_last_not_of(blanks) + 1);
     const bool isNegative = text.starts_with('-');
     if (isNegative || text.starts_with('+')) text.remove_prefix(1);
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    if (text.empty() || !IsAllDigits(text)) return std::nullopt;
 
     double value = 0;
     for (const char digit : text) value = value * 10 + (digit - '0');
@@ -63,6 +67,16 @@ std::optional<int> ReadId(std::string_view reply) {
 std::optional<int> ReadCount(std::string_view reply) {
     const std::optional<double> value = ReadInteger(reply);
     return value ? std::optional(SaturatedInt(*value)) : std::nullopt;
+}
+
+std::optional<DateTime> ReadTime(std::string_view reply) {
+    if (reply.size() != 14 || !IsAllDigits(reply)) return std::nullopt;
+    const auto field = [reply](std::size_t at, std::size_t digits = 2) { return *ReadCount(reply.substr(at, digits)); };
+    try {
+        return DateTime::FromFields(field(0, 4), field(4), field(6), field(8), field(10), field(12));
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
 }
 
 std::optional<RankingDataList> ReadList(std::string_view reply) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/time/DateTime.h"
 #include "online/api/ServerRecords.h"
 
 /// Reads what the server answers, much of which other players wrote. Each reader gives nothing for a reply that is not
@@ -10,6 +11,8 @@ namespace replies {
 std::optional<int> ReadId(std::string_view reply);
 /// A decimal integer; beyond 32 bits it saturates.
 std::optional<int> ReadCount(std::string_view reply);
+/// Exactly "yyyyMMddHHmmss".
+std::optional<DateTime> ReadTime(std::string_view reply);
 std::optional<RankingDataList> ReadList(std::string_view reply);
 std::optional<ServerSaveData> ReadSnapshot(std::string_view reply);
 std::optional<MoveRecorderServerData> ReadMoveLog(std::string_view reply);

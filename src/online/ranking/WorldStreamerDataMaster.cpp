@@ -1,11 +1,13 @@
 #include "online/ranking/WorldStreamerDataMaster.h"
 
 #include "foundation/save/VQJSaveDataMaanger.h"
+#include "foundation/scenes/GameDirector.h"
 #include "foundation/ui/ModalBaseManager.h"
 #include "online/api/APIManager.h"
 #include "online/api/Replies.h"
 #include "online/ranking/WorldStreamerDataManager.h"
 #include "platform/ui/Label.h"
+#include "stream/GameManager.h"
 
 namespace {
 
@@ -99,6 +101,7 @@ void WorldStreamerDataMaster::ShowRoomMoveConfirm(const APIData& targetData) {
 void WorldStreamerDataMaster::EnterRoom() {
     Log::Debug("ターゲットの部屋へ移動する:{}", tmpData.id);
     ServerIds().roomTargetID = tmpData.id;
+    GameDirector::Instance()->gm->ChangeUserRoomScene();
 }
 
 void WorldStreamerDataMaster::UpdateTitleText(MODE mode) {
