@@ -6,6 +6,9 @@
 #include "foundation/save/VQJSaveDataMaanger.h"
 #include "foundation/ui/MessageViewManager.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Widget.h"
+#include "stream/avatar/StreamerDataMaster.h"
 #include "support/Veteran.h"
 
 namespace {
@@ -39,6 +42,15 @@ TEST(Title, TheSavedLanguageWinsOverTheDevices) {
     EXPECT_FALSE(player.CanPress("loadGameButton"));
     player.Press("privacyPolicyCansel");
     EXPECT_TRUE(player.CanPress("loadGameButton"));
+}
+
+TEST(Title, ThePortraitIsTheWornSkinsElseTheDefaultLooks) {
+    for (const auto& [skin, isKnown] : {std::pair{1, true}, {-1, false}, {12345, false}}) {
+        Player player = VeteranAtTitle({.skinID = skin});
+        const StreamerDataRowPtr row = isKnown ? FindStreamer(skin) : StreamerDataMaster::Instance()->defaultData;
+        ASSERT_TRUE(row && row->streamerIcon);
+        EXPECT_EQ(player.GetDriver().Find("iconImage").at(0)->Object().Get<Image>()->sprite, row->streamerIcon);
+    }
 }
 
 TEST(Title, TheGaugeFollowsTheLoadAndBlocksASecondPress) {
