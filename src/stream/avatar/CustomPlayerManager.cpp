@@ -1,5 +1,7 @@
 #include "stream/avatar/CustomPlayerManager.h"
 
+#include "foundation/scenes/GameDirector.h"
+#include "stream/GameManager.h"
 #include "stream/avatar/AnimationManager.h"
 #include "stream/avatar/GameModeChangeParent.h"
 #include "stream/avatar/StreamerDataMaster.h"
@@ -28,6 +30,7 @@ void CustomPlayerManager::CreatePlayer(const StreamerDataRowPtr& targetData) {
 
     StreamerUnit& unit = *currentPlayer->Get<StreamerUnit>();
     unit.isCustomPlayer = true;
+    if (const GameDirector* director = GameDirector::Find()) director->gm->playerObject = currentPlayer;
     AnimationManager& animation = *AnimationManager::Instance();
     HandOver(unit, animation);
 

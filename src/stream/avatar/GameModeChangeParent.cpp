@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "stream/GameManager.h"
+
 void GameModeChangeParent::Init() {
     if (std::exchange(isInit, true)) return;
-    NextFrame([this] { MoveTo(GAME_MODE::NOMAL); });
+    Watch(GameManager::CurrentMode, [this](GAME_MODE mode) { NextFrame([this, mode] { MoveTo(mode); }); });
 }
 
 void GameModeChangeParent::MoveTo(GAME_MODE mode) {

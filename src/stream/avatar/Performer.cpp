@@ -6,6 +6,7 @@
 #include "platform/audio/AudioManager.h"
 #include "platform/render/Renderer.h"
 #include "platform/tween/Tween.h"
+#include "stream/effects/EventManager.h"
 
 namespace {
 
@@ -83,6 +84,12 @@ void Performer::FireCues() {
     const auto fires = [now = tmpAnimState->NormalizedTime()](auto& cue) {
         return cue.showTime <= now && !std::exchange(cue.isPlay, true);
     };
+    for (AnimSyncEffectData& cue : tmpAnimData->animSyncEffectList) {
+        if (!fires(cue) || !cue.animSyncEffect) continue;
+        if (EventManager* events = EventManager::Instance()) {
+            events->ShowAnimSyncEffect(cue.animSyncEffect, false).SetPosition(anim->Object().Position() + cue.offset);
+        }
+    }
     for (AnimSyncAudioData& cue : tmpAnimData->animSyncAudioList) {
         if (fires(cue) && !cue.seKey.empty()) Service<AudioManager>().Play(cue.seKey);
     }

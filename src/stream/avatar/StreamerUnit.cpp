@@ -2,6 +2,7 @@
 
 #include "career/ladder/StreamerData.h"
 #include "platform/services/Log.h"
+#include "stream/GameManager.h"
 
 void StreamerUnit::Init() {
     anim = Object().Get<AnimationPlayer>();
@@ -10,6 +11,7 @@ void StreamerUnit::Init() {
 
 void StreamerUnit::PlayAnim(AnimationDataRowPtr aninData, bool faceReset) {
     if (isCustomPlayer || !PlayMotion(std::move(aninData), faceReset)) return;
+    if (faceMesh && GameManager::CurrentMode() == GAME_MODE::BATTLE) ShowExpression(tmpAnimData->shape);
 }
 
 void StreamerUnit::PlayDefaultAnimation() {
