@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/math/Geometry.h"
+#include "platform/scene/Component.h"
+
+class PointerTarget;
+class WalkControls;
+namespace Kardoset {
+class ObjectPlacer;
+}
+
+/// Looks after the point on the screen that the furniture tools aim through.
+///
+/// While a tool is on, a drag over the room aims instead of turning the camera. A mouse aims by hovering until it is
+/// pressed in the room; then the point stays, so that the way to a button doesn't drag the ghost along. A new ghost is
+/// aimed at free floor in view, and the ghost after a placed piece at the free space beside that piece.
+class ToolPointer : public Component {
+public:
+    Ref<Kardoset::ObjectPlacer> placer;
+    Ref<WalkControls> controls;
+
+private:
+    /// A plane that the ghost stands on.
+    struct Surface {
+        Vec3 point;
+        Vec3 normal;
+    };
+
+    void Start() override;
+    void OnDestroy() override;
+    void AimNewGhost();
+    /// Aims at the screen point nearest to `wanted` where the ghost has room on that surface. False if there is none.
+    bool AimAtFreeSpot(Vec2 wanted, const Surface& surface);
+    void Aim(Vec2 point);
+    bool GhostFits(const Surface& surface) const;
+    bool IsBehindAvatar(Vec2 point) const;
+};
