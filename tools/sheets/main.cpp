@@ -79,12 +79,22 @@ std::vector<Tile> Motions(glm::ivec2 size) {
     return tiles;
 }
 
+std::size_t TrianglesOf(const StreamerDataRow& row) {
+    std::size_t count = 0;
+    for (const ModelPart& part : Service<CharacterAssets>().ModelOf(row).Posed(*row.baseIdle->clip, 0)) {
+        count += part.mesh->Data().TriangleCount();
+    }
+    return count;
+}
+
+/// One look from three sides, or several from the front.
 std::vector<Tile> CloseUps(glm::ivec2 size, std::span<char*> looks) {
     std::vector<Tile> tiles;
     for (const auto& row : Everyone()) {
         if (std::ranges::find(looks, row->streamerModel.Name()) == looks.end()) continue;
-        for (const float yaw : {0.f, -40.f, 150.f}) {
-            tiles.push_back({NameOf(*row), Picture(*row, size, WholeFigure(yaw, 2.05f), *row->baseIdle->clip)});
+        const std::string caption = fmt::format("{}: {} triangles", row->streamerModel.Name(), TrianglesOf(*row));
+        for (const float yaw : looks.size() == 1 ? std::vector{0.f, -40.f, 150.f} : std::vector{-10.f}) {
+            tiles.push_back({caption, Picture(*row, size, WholeFigure(yaw, 2.1f), *row->baseIdle->clip)});
         }
     }
     return tiles;
@@ -122,8 +132,8 @@ Sheet SheetNamed(std::string_view name, std::span<char*> looks) {
     if (name == "icons") return {11, {96, 96}, Icons};
     if (name == "motions") return {16, {150, 170}, Motions};
     if (name != "look" || looks.empty()) throw std::runtime_error(usage);
-    return {looks.size() > 2 ? 6 : 3, glm::ivec2(640, 800) / (looks.size() > 2 ? 2 : 1),
-            [looks](glm::ivec2 size) { return CloseUps(size, looks); }};
+    return {looks.size() == 1 ? 3 : 5, looks.size() == 1 ? glm::ivec2(640, 800) : glm::ivec2(360, 460),
+[looks](glm::ivec2 size) { return CloseUps(size, looks); }};
 }
 
 }  // namespace

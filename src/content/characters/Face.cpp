@@ -97,7 +97,7 @@ MeshBuilder Features(const FaceState& rest, const FaceState& state) {
         half.Add(Eyeball(Decal::EyeWhite, rest, state, side))
             .Add(Eyeball(Decal::Iris, rest, state, side))
             .Add(Lash(state))
-            .Add(Sticker(Decal::Brow, {0.15f, 1.268f + state.browRaise}, Vec2(1), overHair, state.browTilt))
+            .Add(Sticker(Decal::Brow, {0.15f, 1.278f + state.browRaise}, Vec2(1), overHair, state.browTilt))
             .Add(Sticker(Decal::Tear, {0.2f, 1.045f}, size(Decal::Tear) * 0.8f, 0.02f, 14));
         face.Add(half.Scale({side, 1, 1}));
     }
@@ -121,7 +121,8 @@ Decal ReadDecal(const Asset& name) {
                               {"wail", Wail},
                               {"shout", Shout},
                               {"wobble", Wobble},
-                              {"gasp", Gasp}});
+                              {"gasp", Gasp},
+{"grin", Grin}});
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ constexpr std::array<Rect, static_cast<std::size_t>(Decal::Count)> cells{{
     {{320, 192}, {384, 256}},
     {{384, 192}, {448, 256}},
     {{448, 192}, {512, 256}},
+    {{256, 128}, {320, 192}},
 }};
 
 constexpr Color lipLine = Color::Hex(0x8E3B4E);
@@ -150,8 +151,8 @@ void PaintEyes(Bitmap& bitmap, const Palette& palette, Pupil pupil, bool longLas
     PaintIris(Brush(bitmap, Decal::Iris), palette[Palette::Eye], pupil);
     PaintLash(Brush(bitmap, Decal::Lash), ink, palette[Palette::Skin], longLashes);
     Brush(bitmap, Decal::Brow)
-        .Fill(Both(Graph(0.05f, 0.0065f, [](float x) { return 0.006f - 4 * x * x; }), Oval({-0.01f, 0}, {0.064f, 0.02f})),
-              Darker(palette[Palette::Hair], 4).WithAlpha(0.85f));
+        .Fill(Both(Graph(0.05f, 0.0058f, [](float x) { return 0.006f - 4 * x * x; }), Oval({-0.01f, 0}, {0.064f, 0.02f})),
+              ink.Mix(palette[Palette::Hair], 0.35f).WithAlpha(0.8f));
 }
 
 void PaintMarks(Bitmap& bitmap) {
@@ -181,11 +182,11 @@ void PaintOpenMouth(Brush brush, const auto& figure, float tongueY) {
 
 void PaintMouths(Bitmap& bitmap) {
     const auto line = [&](Decal decal, float reach, auto height) {
-        Brush(bitmap, decal).Fill(Graph(reach, 0.0052f, height), lipLine);
+        Brush(bitmap, decal).Fill(Graph(reach, 0.0058f, height), lipLine);
     };
-    line(Decal::SmallSmile, 0.028f, [](float x) { return 17 * x * x; });
+    line(Decal::SmallSmile, 0.031f, [](float x) { return 15 * x * x; });
     line(Decal::CatMouth, 0.038f, [](float x) { return 0.014f - 0.014f * std::abs(std::sin(x * 80)); });
-    line(Decal::FlatMouth, 0.02f, [](float x) { return 0.004f + 5 * x * x + 0.08f * x; });
+    line(Decal::FlatMouth, 0.02f, [](float x) { return 0.004f + 9 * x * x + 0.08f * x; });
     line(Decal::Wobble, 0.04f, [](float x) { return 0.006f * std::cos(x * 170); });
 
     const auto below = [](float y) { return [y](Vec2 p) { return p.y - y - 2 * p.x * p.x; }; };
@@ -193,6 +194,7 @@ void PaintMouths(Bitmap& bitmap) {
     PaintOpenMouth(Brush(bitmap, Decal::Laugh), Both(Oval({0, 0.018f}, {0.04f, 0.056f}), below(0.018f)), -0.028f);
     PaintOpenMouth(Brush(bitmap, Decal::Wail), Both(Oval({0, -0.02f}, {0.046f, 0.046f}), above(-0.028f)), -0.036f);
     PaintOpenMouth(Brush(bitmap, Decal::Gasp), Oval({0, -0.004f}, {0.021f, 0.027f}), -0.034f);
+    PaintOpenMouth(Brush(bitmap, Decal::Grin), Both(Oval({0, 0.016f}, {0.029f, 0.036f}), below(0.014f)), -0.02f);
     const auto shout = Both(Oval({0, -0.02f}, {0.034f, 0.04f}), above(-0.02f));
     PaintOpenMouth(Brush(bitmap, Decal::Shout), shout, -0.034f);
     Brush(bitmap, Decal::Shout).Fill(Both(shout, Stroke({0.014f, 0.018f, 0.01f}, {0.013f, -0.003f, 0})), Color::White());

@@ -22,6 +22,7 @@ enum class Decal {
     Shout,
     Wobble,
     Gasp,
+    Grin,
     Count
 };
 

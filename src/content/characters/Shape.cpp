@@ -14,6 +14,15 @@ constexpr float scalpHeight = 0.35f;
 constexpr float scalpDepth = 0.9f;
 constexpr Vec3 scalpCentre{0, 1.24f, 0};
 
+// Steps of painted shadow: in a skirt's folds for each unit of pleat, and on the underside of a lock.
+constexpr float foldShade = 9;
+constexpr float undersideShade = 1.2f;
+
+// The band of shine that runs round the hair.
+constexpr float glossY = 1.43f;
+constexpr float glossReach = 0.1f;
+constexpr float glossSteps = 1.1f;
+
 Vec3 Bearing(float degrees) {
     return {std::sin(glm::radians(degrees)), 0, std::cos(glm::radians(degrees))};
 }
@@ -44,17 +53,20 @@ MeshBuilder Lathe(const Shape& shape, const Palette& palette) {
     }
     const int last = static_cast<int>(rows.size()) - 1;
     const float top = rows.front().ring.x, height = std::max(top - rows.back().ring.x, 0.001f);
+    const auto dropOf = [&](Vec4 ring) { return std::clamp((top - ring.x) / height, 0.f, 1.f); };
+    const auto isRidge = [&](float u) { return std::lround(u * shape.sides) % 2 == 1; };
     const auto rowAt = [&](float v) { return rows[last - std::lround(v * last)]; };
 
     MeshBuilder mesh = MeshBuilder::Sheet(shape.sides, last, [&](float u, float v) {
         const Vec4 ring = rowAt(v).ring;
-        const float ridge = std::lround(u * shape.sides) % 2 * std::clamp((top - ring.x) / height, 0.f, 1.f);
+        const float ridge = isRidge(u) ? dropOf(ring) : 0;
         const Vec3 out = Bearing((2 * u - 1) * ring.w) * ring.y * (1 + shape.pleat * ridge);
         return Vec3(out.x, ring.x - shape.scallop * ridge * ridge * ridge, out.z * shape.depth + ring.z);
     });
     mesh.Each([&](Vertex& vertex) {
         const Row row = rowAt(vertex.uv.y);
-        vertex.color = Faded(row.color, shape, palette, (top - row.ring.x) / height);
+        vertex.color = Faded(row.color, shape, palette, dropOf(row.ring));
+        if (!isRidge(vertex.uv.x)) vertex.color = Darker(vertex.color, shape.pleat * foldShade * dropOf(row.ring));
     });
     if (shape.lining) mesh.Add(MeshBuilder(mesh).TurnInsideOut().Paint(shape.lining->In(palette)).Outline(0));
     return mesh;
@@ -66,16 +78,29 @@ MeshBuilder Tube(const Shape& shape) {
     return MeshBuilder::Tube(spine, {shape.sides, shape.steps, shape.depth, shape.facing});
 }
 
-MeshBuilder Lock(const Shape& shape) {
+/// From the scalp laid out flat: x runs round the head, y up from its widest ring, and z away from it.
+Vec3 OnScalp(Vec3 flat) {
+    const float slope = std::min(std::max(flat.y, 0.f) / scalpHeight, pi / 2);
+    const Vec3 out = Bearing(glm::degrees(flat.x / scalpRadius)) * std::cos(slope) * (scalpRadius + flat.z);
+    return scalpCentre + out + upAxis * (std::min(flat.y, 0.f) + std::sin(slope) * (scalpHeight + flat.z));
+}
+
+/// It is drawn on the flat scalp and then wrapped, so it hugs the head and narrows toward the crown.
+MeshBuilder Lock(const Shape& shape, const Palette& palette) {
     std::vector<TubePoint> spine;
     for (const Shape::Point& point : shape.points) {
-        const float bearing = point.value.x, y = point.value.y, lift = point.value.z;
-        const float rise = std::clamp((y - scalpCentre.y) / scalpHeight, 0.f, 1.f);
-        const Vec3 out = Bearing(bearing) * std::sqrt(1 - rise * rise);
-        spine.push_back({out * (scalpRadius + lift) + upAxis * (y + rise * lift), point.value.w});
+        const float bearing = point.value.x, rise = point.value.y - scalpCentre.y, lift = point.value.z;
+        const float up = rise < 0 ? rise : std::asin(std::min(rise / scalpHeight, 1.f)) * scalpHeight;
+        spine.push_back({{glm::radians(bearing) * scalpRadius, up, lift}, point.value.w});
     }
-    const Vec3 facing = spine.front().at - scalpCentre;
-    return MeshBuilder::Tube(spine, {shape.sides, shape.steps, shape.depth, facing}).Each([](Vertex& vertex) {
+    const MeshBuilder lock = MeshBuilder::Tube(spine, {shape.sides, shape.steps, shape.depth}).Deform(OnScalp);
+    return Painted(lock, shape, palette).Each([](Vertex& vertex) {
+        const float underside = std::abs(2 * vertex.uv.x - 1);
+        vertex.color = Darker(vertex.color, undersideShade * underside * underside);
+        const float gloss = std::max(1 - std::abs(vertex.position.y - glossY) / glossReach, 0.f);
+        vertex.color = Lighter(vertex.color, glossSteps * gloss * (1 - underside));
+        // Where the roots crowd together, their outlines would only be a scribble.
+        vertex.outline = std::min(0.2f + 3 * vertex.uv.y, 1.f);
         // Leaning toward the head's own roundness, the locks shade as one mass of hair.
         const Vec3 centre{0, std::min(vertex.position.y, scalpCentre.y), 0};
         vertex.normal = DirectionOf(vertex.normal + DirectionOf(vertex.position - centre) * 0.6f);
@@ -100,7 +125,7 @@ MeshBuilder Surface(const Shape& shape, const Palette& palette) {
     switch (shape.kind) {
         case Shape::Kind::Lathe: return Lathe(shape, palette);
         case Shape::Kind::Tube: return Painted(Tube(shape), shape, palette);
-        case Shape::Kind::Lock: return Painted(Lock(shape), shape, palette);
+        case Shape::Kind::Lock: return Lock(shape, palette);
         case Shape::Kind::Plate: return Painted(Plate(shape), shape, palette);
         case Shape::Kind::Ball:
             return Painted(MeshBuilder::Ellipsoid(shape.points[0].value, shape.sides, shape.sides / 2 + 1), shape,
