@@ -67,13 +67,15 @@ std::vector<Tile> Icons(glm::ivec2 /*size*/) {
 std::vector<Tile> Motions(glm::ivec2 size) {
     const StreamerDataRow& row = *Service<CharacterAssets>().defaultRow;
     std::vector<Tile> tiles;
-    for (const char* face : {"at rest", "smile", "anger", "cry", "surprise", "trouble", "blink", "talk"}) {
-        tiles.push_back({face, Picture(row, size, CharacterModel::portrait, *row.baseIdle->clip, 0, face)});
+    for (const StreamerDataRowPtr& model : {Everyone().front(), Everyone().back()}) {
+        for (const char* face : {"at rest", "smile", "anger", "cry", "surprise", "trouble"}) {
+            tiles.push_back({face, Picture(*model, size, CharacterModel::portrait, *model->baseIdle->clip, 0, face)});
+        }
     }
     for (const auto& [name, clip] : Service<AnimationAssets>().Clips()) {
-        for (const float share : {0.14f, 0.32f, 0.5f, 0.7f}) {
+        for (const float share : {0.16f, 0.38f, 0.62f}) {
             const float time = share * std::min(clip->length, 2.f);
-            tiles.push_back({fmt::format("{} {:.1f}", name, time), Picture(row, size, WholeFigure(-20), *clip, time)});
+            tiles.push_back({fmt::format("{} {:.2f} s", name, time), Picture(row, size, WholeFigure(-20), *clip, time)});
         }
     }
     return tiles;
@@ -128,9 +130,9 @@ void Draw(const Sheet& sheet, const char* file) {
 }
 
 Sheet SheetNamed(std::string_view name, std::span<char*> looks) {
-    if (name == "cast") return {9, {230, 270}, Cast};
+    if (name == "cast") return {9, {250, 270}, Cast};
     if (name == "icons") return {11, {96, 96}, Icons};
-    if (name == "motions") return {16, {150, 170}, Motions};
+    if (name == "motions") return {12, {170, 190}, Motions};
     if (name != "look" || looks.empty()) throw std::runtime_error(usage);
     return {looks.size() == 1 ? 3 : 5, looks.size() == 1 ? glm::ivec2(640, 800) : glm::ivec2(360, 460),
 [looks](glm::ivec2 size) { return CloseUps(size, looks); }};

@@ -17,7 +17,7 @@ struct Stage {
         return MeshBuilder::Lathe({{0.42f, 0}, {0.22f, 0}, {0, 0}}, 14)
             .Each([](Vertex& vertex) { vertex.color = Color::Hex(0x1E1038, vertex.uv.y == 0 ? 0 : 0.42f); })
             .Scale({1, 1, 0.8f})
-            .Move({0, 0.03f, 0})
+            .Move({0, 0.012f, 0})
             .Build();
     });
     MaterialPtr shadowMaterial = MakeMaterial({.shading = Shading::Unlit, .blending = Blending::Translucent});

@@ -11,9 +11,10 @@ namespace {
 struct Pose {
     /// For each bone of the rig.
     std::vector<Vec3> turns;
+    /// Taller and thinner above 0, squashed below.
+    std::vector<float> stretches;
     /// Of the root.
     Vec3 move{0};
-    float stretch = 0;
 };
 
 using Poses = std::map<std::string, Pose>;
@@ -35,7 +36,7 @@ Pose Flipped(const Pose& pose, const Rig& rig) {
 
 /// A right-hand bone's angles are written as for the left, so that the same numbers mean the same gesture.
 Pose ReadPose(const Asset& asset, const Poses& known, const Rig& rig) {
-    Pose pose{std::vector(rig.Bones().size(), Vec3(0))};
+    Pose pose{std::vector(rig.Bones().size(), Vec3(0)), std::vector(rig.Bones().size(), 0.f)};
     if (asset.Has("pose")) {
         const auto base = known.find(asset["pose"].Text());
         asset.Require(base != known.end(), "no such pose comes before this");
@@ -45,7 +46,11 @@ Pose ReadPose(const Asset& asset, const Poses& known, const Rig& rig) {
         if (key == "move") {
             pose.move = value.AsVec3();
         } else if (key == "stretch") {
-            pose.stretch = value.Float();
+            pose.stretches[0] = value.Float();
+        } else if (key == "stretches") {
+            for (const auto& [name, stretch] : value.Members()) {
+                for (const int bone : rig.Sides(name, stretch)) pose.stretches[bone] = stretch.Float();
+            }
         } else if (key != "pose" && key != "time" && key != "flip") {
             for (const int bone : rig.Sides(key, value)) {
                 pose.turns[bone] = rig.Bones()[bone].at.x < 0 ? Mirrored(value.AsVec3()) : value.AsVec3();
@@ -99,9 +104,9 @@ AnimationClipPtr ReadClip(const std::string& name, const Asset& asset, const Pos
         const Pose pose = ReadPose(keys[k], poses, rig);
         for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
             clip.tracks[i].turn.Add(time + (isAnchor ? 0 : std::min(rig.Bones()[i].lag, gap / 2)), pose.turns[i]);
+            clip.tracks[i].stretch.Add(time, Vec3(-0.5f, 1, -0.5f) * pose.stretches[i]);
         }
         clip.tracks[0].move.Add(time, pose.move);
-        clip.tracks[0].stretch.Add(time, Vec3(-0.5f, 1, -0.5f) * pose.stretch);
     }
     AddTrailing(clip, rig);
     return std::make_shared<AnimationClip>(std::move(clip));

@@ -5,28 +5,30 @@
 
 namespace {
 
-constexpr Vec2 sheetSize{512, 256};
-constexpr float pixelsPerUnit = 500;
+/// At this density both the full and the half-size view get a level of detail a little finer than their own pixels.
+constexpr float pixelsPerUnit = 360;
+constexpr float squarePixels = 23;
+constexpr Vec2 sheetSize{16 * squarePixels, 8 * squarePixels};
 
-/// In pixels from the bottom left, in the order of `Decal`. Each keeps a clear margin against bleeding when scaled down.
+/// In squares from the bottom left, in the order of `Decal`. Each keeps a clear margin against bleeding.
 constexpr std::array<Rect, static_cast<std::size_t>(Decal::Count)> cells{{
-    {{0, 0}, {128, 128}},
-    {{128, 0}, {256, 128}},
-    {{0, 128}, {160, 192}},
-    {{160, 128}, {240, 160}},
-    {{256, 0}, {352, 64}},
-    {{352, 0}, {416, 96}},
-    {{416, 0}, {480, 96}},
-    {{256, 64}, {320, 128}},
-    {{0, 192}, {64, 256}},
-    {{64, 192}, {128, 256}},
-    {{128, 192}, {192, 256}},
-    {{192, 192}, {256, 256}},
-    {{256, 192}, {320, 256}},
-    {{320, 192}, {384, 256}},
-    {{384, 192}, {448, 256}},
-    {{448, 192}, {512, 256}},
-    {{256, 128}, {320, 192}},
+    {{0, 0}, {4, 4}},
+    {{4, 0}, {8, 4}},
+    {{0, 4}, {5, 6}},
+    {{5, 4}, {7, 5}},
+    {{8, 0}, {11, 2}},
+    {{11, 0}, {13, 3}},
+    {{13, 0}, {15, 3}},
+    {{8, 2}, {10, 4}},
+    {{0, 6}, {2, 8}},
+    {{2, 6}, {4, 8}},
+    {{4, 6}, {6, 8}},
+    {{6, 6}, {8, 8}},
+    {{8, 6}, {10, 8}},
+    {{10, 6}, {12, 8}},
+    {{12, 6}, {14, 8}},
+    {{14, 6}, {16, 8}},
+    {{8, 4}, {10, 6}},
 }};
 
 constexpr Color lipLine = Color::Hex(0x8E3B4E);
@@ -34,8 +36,10 @@ constexpr Color mouthInside = Color::Hex(0xB23C58);
 constexpr Color tongue = Color::Hex(0xFF94A6);
 constexpr Color water = Color::Hex(0x8FDCFF);
 
-const Rect& CellOf(Decal decal) {
-    return cells[static_cast<std::size_t>(decal)];
+/// In pixels.
+Rect CellOf(Decal decal) {
+    const Rect& cell = cells[static_cast<std::size_t>(decal)];
+    return {cell.min * squarePixels, cell.max * squarePixels};
 }
 
 // A figure is a function from a point to its distance from the figure's edge, negative inside.
@@ -83,7 +87,7 @@ public:
 
     /// `ink` is a colour, or a function from a point to one.
     template <class Figure, class Paint>
-    Brush& Fill(const Figure& figure, const Paint& ink, float softness = 1.2f / pixelsPerUnit) {
+    Brush& Fill(const Figure& figure, const Paint& ink, float softness = 1 / pixelsPerUnit) {
         for (int y = static_cast<int>(cell.min.y); y < cell.max.y; ++y) {
             for (int x = static_cast<int>(cell.min.x); x < cell.max.x; ++x) {
                 const Vec2 point = (Vec2(x, y) + 0.5f - cell.Centre()) / pixelsPerUnit;
@@ -213,7 +217,7 @@ TexturePtr FaceSheet(const Palette& palette, Pupil pupil, bool longLashes) {
 }
 
 Vec2 DecalExtent(Decal decal) {
-    return (CellOf(decal).Size() * 0.5f - 4.f) / pixelsPerUnit;
+    return (CellOf(decal).Size() * 0.5f - 3.f) / pixelsPerUnit;
 }
 
 Vec2 DecalUv(Decal decal, Vec2 point) {
