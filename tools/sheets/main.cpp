@@ -75,7 +75,8 @@ std::vector<Tile> Motions(glm::ivec2 size) {
     for (const auto& [name, clip] : Service<AnimationAssets>().Clips()) {
         for (const float share : {0.16f, 0.38f, 0.62f}) {
             const float time = share * std::min(clip->length, 2.f);
-            tiles.push_back({fmt::format("{} {:.2f} s", name, time), Picture(row, size, WholeFigure(-20), *clip, time)});
+            tiles.push_back(
+                {fmt::format("{} {:.2f} s", name, time), Picture(row, size, WholeFigure(12, 2.1f), *clip, time)});
         }
     }
     return tiles;
@@ -135,7 +136,7 @@ Sheet SheetNamed(std::string_view name, std::span<char*> looks) {
     if (name == "motions") return {12, {170, 190}, Motions};
     if (name != "look" || looks.empty()) throw std::runtime_error(usage);
     return {looks.size() == 1 ? 3 : 5, looks.size() == 1 ? glm::ivec2(640, 800) : glm::ivec2(360, 460),
-[looks](glm::ivec2 size) { return CloseUps(size, looks); }};
+            [looks](glm::ivec2 size) { return CloseUps(size, looks); }};
 }
 
 }  // namespace

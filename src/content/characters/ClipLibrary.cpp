@@ -30,6 +30,7 @@ Pose Flipped(const Pose& pose, const Rig& rig) {
         std::string twin = rig.Bones()[i].name;
         if (twin.back() == 'L' || twin.back() == 'R') twin.back() = twin.back() == 'L' ? 'R' : 'L';
         flipped.turns[rig.IndexOf(twin)] = Mirrored(pose.turns[i]);
+        flipped.stretches[rig.IndexOf(twin)] = pose.stretches[i];
     }
     return flipped;
 }

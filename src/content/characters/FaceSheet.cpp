@@ -52,7 +52,8 @@ auto Oval(Vec2 centre, Vec2 radii) {
 auto Stroke(Vec3 from, Vec3 to) {
     return [=](Vec2 p) {
         const Vec2 way = to - from;
-        const Vec3 nearest = glm::mix(from, to, std::clamp(glm::dot(p - Vec2(from), way) / glm::dot(way, way), 0.f, 1.f));
+        const Vec3 nearest =
+            glm::mix(from, to, std::clamp(glm::dot(p - Vec2(from), way) / glm::dot(way, way), 0.f, 1.f));
         return glm::distance(p, Vec2(nearest)) - nearest.z;
     };
 }
@@ -109,8 +110,9 @@ private:
         const float over = color.a * cover;
         const float under = pixel[3] / 255.f * (1 - over);
         if (over <= 0) return;
-        const Vec3 mixed = (Vec3(color.r, color.g, color.b) * 255.f * over + Vec3(pixel[0], pixel[1], pixel[2]) * under) /
-                           (over + under);
+        const Vec3 mixed =
+            (Vec3(color.r, color.g, color.b) * 255.f * over + Vec3(pixel[0], pixel[1], pixel[2]) * under) /
+            (over + under);
         for (int channel = 0; channel < 3; ++channel) pixel[channel] = static_cast<std::uint8_t>(mixed[channel] + 0.5f);
         pixel[3] = static_cast<std::uint8_t>((over + under) * 255 + 0.5f);
     }
@@ -151,12 +153,14 @@ void PaintEyes(Bitmap& bitmap, const Palette& palette, Pupil pupil, bool longLas
     const Color ink = Color::Hex(0x2E1830).Mix(Darker(palette[Palette::Hair], 5), 0.25f);
     Brush(bitmap, Decal::EyeWhite)
         .Fill(Oval({0.008f, 0.012f}, {0.094f, 0.102f}), Gradient(0.07f, Color::Hex(0xC9C0E8), 0.02f, Color::White()))
-        .Fill(Graph(0.04f, 0.003f, [](float x) { return 5 * (x - 0.006f) * (x - 0.006f) - 0.091f; }), ink.WithAlpha(0.6f));
+        .Fill(Graph(0.04f, 0.003f, [](float x) { return 5 * (x - 0.006f) * (x - 0.006f) - 0.091f; }),
+              ink.WithAlpha(0.6f));
     PaintIris(Brush(bitmap, Decal::Iris), palette[Palette::Eye], pupil);
     PaintLash(Brush(bitmap, Decal::Lash), ink, palette[Palette::Skin], longLashes);
     Brush(bitmap, Decal::Brow)
-        .Fill(Both(Graph(0.05f, 0.0058f, [](float x) { return 0.006f - 4 * x * x; }), Oval({-0.01f, 0}, {0.064f, 0.02f})),
-              ink.Mix(palette[Palette::Hair], 0.35f).WithAlpha(0.8f));
+        .Fill(
+            Both(Graph(0.05f, 0.0058f, [](float x) { return 0.006f - 4 * x * x; }), Oval({-0.01f, 0}, {0.064f, 0.02f})),
+            ink.Mix(Darker(palette[Palette::Hair], 4), 0.7f).WithAlpha(0.9f));
 }
 
 void PaintMarks(Bitmap& bitmap) {
@@ -201,7 +205,8 @@ void PaintMouths(Bitmap& bitmap) {
     PaintOpenMouth(Brush(bitmap, Decal::Grin), Both(Oval({0, 0.016f}, {0.029f, 0.036f}), below(0.014f)), -0.02f);
     const auto shout = Both(Oval({0, -0.02f}, {0.034f, 0.04f}), above(-0.02f));
     PaintOpenMouth(Brush(bitmap, Decal::Shout), shout, -0.034f);
-    Brush(bitmap, Decal::Shout).Fill(Both(shout, Stroke({0.014f, 0.018f, 0.01f}, {0.013f, -0.003f, 0})), Color::White());
+    Brush(bitmap, Decal::Shout)
+        .Fill(Both(shout, Stroke({0.014f, 0.018f, 0.01f}, {0.013f, -0.003f, 0})), Color::White());
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ constexpr float undersideShade = 1.2f;
 // The band of shine that runs round the hair.
 constexpr float glossY = 1.43f;
 constexpr float glossReach = 0.1f;
-constexpr float glossSteps = 1.1f;
+constexpr float glossSteps = 1.3f;
+constexpr float rootsY = 1.54f;
 
 Vec3 Bearing(float degrees) {
     return {std::sin(glm::radians(degrees)), 0, std::cos(glm::radians(degrees))};
@@ -100,7 +101,7 @@ MeshBuilder Lock(const Shape& shape, const Palette& palette) {
         const float gloss = std::max(1 - std::abs(vertex.position.y - glossY) / glossReach, 0.f);
         vertex.color = Lighter(vertex.color, glossSteps * gloss * (1 - underside));
         // Where the roots crowd together, their outlines would only be a scribble.
-        vertex.outline = std::min(0.2f + 3 * vertex.uv.y, 1.f);
+        vertex.outline = std::clamp((rootsY - vertex.position.y) / (rootsY - glossY), 0.f, 1.f);
         // Leaning toward the head's own roundness, the locks shade as one mass of hair.
         const Vec3 centre{0, std::min(vertex.position.y, scalpCentre.y), 0};
         vertex.normal = DirectionOf(vertex.normal + DirectionOf(vertex.position - centre) * 0.6f);
@@ -116,7 +117,8 @@ MeshBuilder Plate(const Shape& shape) {
     const float thickness = std::copysign(shape.depth, winding);
     return MeshBuilder::Sheet(count, 2,
                               [&](float u, float v) {
-                                  return v == 0.5f ? corner(std::lround(u * count)) : Vec3(0, 0, (v - 0.5f) * thickness);
+                                  return v == 0.5f ? corner(std::lround(u * count))
+                                                   : Vec3(0, 0, (v - 0.5f) * thickness);
                               })
         .Each([](Vertex& vertex) { vertex.uv.y = vertex.uv.y == 0.5f; });
 }
