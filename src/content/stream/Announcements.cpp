@@ -1,0 +1,85 @@
+#include "content/stream/Motion.h"
+#include "content/stream/StreamAreas.h"
+#include "platform/ui/AnimatedText.h"
+#include "stream/effects/EventManager.h"
+
+using namespace kit;
+
+namespace {
+
+/// A line of animated text, over a band of light if it has a `band` colour.
+struct Look {
+    Box box;
+    float size;
+    Color color;
+    Color outline;
+    Color band = Color::Clear();
+};
+
+constexpr Span betweenColumns = Centre(750 - 2 * hud::columnWidth - 16);
+constexpr Color deepPink = Color::Hex(0xB3175F);
+constexpr Color deepBlue = Color::Hex(0x1B3FA0);
+constexpr Color deepGold = Color::Hex(0x8A3D00);
+constexpr Color paleGold = Color::Hex(0xFFF0A8);
+
+/// The band lives beside the text, because a widget's children would be drawn over its label.
+void FollowText(Image& band, const Label& label, const CanvasGroup& textGroup) {
+    auto& group = band.Object().Add<CanvasGroup>();
+    group.alpha = 0;
+    band.EveryFrame(Phase::LateUpdate, [&band, &group, &label, &textGroup] {
+        const float alpha = label.text.empty() ? 0 : textGroup.alpha;
+        if (group.alpha == 0 && alpha > 0) Punch(band, 0.3f);
+        group.alpha = alpha;
+    });
+}
+
+AnimatedText& AddText(SceneObject& parent, std::string name, const Look& look) {
+    SceneObject& slot = Group(parent, "slot", look.box);
+    Image* band = look.band.a > 0 ? &Panel(slot, "band", {}, look.band, Image::round) : nullptr;
+    Label& label = Text(slot, std::move(name), {Stretch(theme::gap), Stretch()},
+                        {.size = look.size, .color = look.color, .align = Align::Centre, .outlined = true});
+    label.outlineColor = look.outline;
+    const auto& group = label.Object().Add<CanvasGroup>();
+    if (band) {
+        band->shadow = {look.band.WithAlpha(0.5f), 16, 0};
+        Edge(*band, Color::White().WithAlpha(0.75f), 3);
+        FollowText(*band, label, group);
+    }
+    return label.Object().Add<AnimatedText>();
+}
+
+/// Each has a place of its own, above the avatar's head or below its chin, since any of them can show together.
+void AddStreamTexts(EventManager& events, SceneObject& layer) {
+    constexpr float top = hud::topBarHeight + 8;
+    events.hyperChatEffect = AddText(layer, "hyperChatEffect", {{Centre(500), Top(top, 56)}, 33, paleGold, deepPink, theme::pink.WithAlpha(0.92f)});
+    events.levelUpEffect = AddText(layer, "levelUpEffect", {{betweenColumns, Top(top + 56, 92)}, 68, paleGold, deepGold});
+    events.skillEffect = AddText(layer, "skillEffect", {{betweenColumns, Top(top + 140, 72)}, 52, Color::Hex(0xC9F7FF), deepBlue});
+    events.viewEffect = AddText(layer, "viewEffect", {{Centre(500), Around(0.615f, 116)}, 40, theme::text, deepBlue, theme::violet.WithAlpha(0.88f)});
+    events.tutorialTapHelpText = AddText(layer, "tutorialTapHelpText", {{betweenColumns, Around(0.615f, 150)}, 36, theme::text, deepPink});
+    events.collaborationText = AddText(layer, "collaborationText", {{Right(hud::columnWidth + 8, 250), Bottom(hud::menuTop + 8, 40)}, 23, theme::text, deepBlue, theme::violet.WithAlpha(0.9f)});
+}
+
+void AddBattleTexts(EventManager& events, SceneObject& layer) {
+    const Box headline{Stretch(theme::margin), Around(0.27f, 190)};
+    events.battleStartEffect = AddText(layer, "battleStartEffect", {headline, 130, paleGold, deepPink});
+    events.battleWinEffect = AddText(layer, "battleWinEffect", {headline, 120, paleGold, deepGold});
+    events.battleLoseEffect = AddText(layer, "battleLoseEffect", {headline, 110, Color::Hex(0xC5D2FF), theme::night});
+    events.battleEffect = AddText(layer, "battleEffect", {{Stretch(), Around(0.7f, 110)}, 76, theme::text, deepBlue});
+    events.battleHelpEffect = AddText(layer, "battleHelpEffect", {{Stretch(), Around(0.8f, 120)}, 84, theme::text, deepPink});
+    events.rankUpEffect = AddText(layer, "rankUpEffect", {{Centre(440), Around(0.72f, 104)}, 68, paleGold, deepPink, theme::pink.WithAlpha(0.92f)});
+}
+
+SceneObject& AddLayer(SceneObject& parent) {
+    SceneObject& layer = Group(parent, "EventManager");
+    layer.Get<Widget>()->depth = theme::depth::effects;
+    return layer;
+}
+
+}  // namespace
+
+void AddAnnouncements(StreamScene& scene) {
+    SceneObject& always = AddLayer(scene.root);
+    auto& events = always.Add<EventManager>();
+    AddStreamTexts(events, AddLayer(*scene.streamHud));
+    AddBattleTexts(events, always);
+}

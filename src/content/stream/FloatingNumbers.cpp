@@ -1,0 +1,48 @@
+#include "content/stream/Motion.h"
+#include "content/stream/StreamAreas.h"
+#include "platform/services/Random.h"
+#include "stream/effects/ScoreTextManager.h"
+#include "stream/effects/ScoreTextUI.h"
+
+using namespace kit;
+
+namespace {
+
+constexpr float numberScale = 0.62f;
+
+/// Pops each number in a little to one side, so that taps on one spot stay readable.
+class Scatter : public Component {
+    struct Draws : Random {};
+
+    void OnRunningChanged(bool running) override {
+        if (!running) return;
+        const float side = Service<Draws>().Float(-1, 1);
+        Object().localPosition = {side * 90, Service<Draws>().Float(-20, 20), 0};
+        Object().localRotation = FromEuler({0, 0, side * -8});
+        Punch(*this, 0.4f);
+    }
+};
+
+void BuildNumber(SceneObject& object) {
+    object.Add<Widget>(Box{Centre(1000), Centre(260)});
+    object.localScale = Vec3(numberScale);
+    auto& number = object.Add<ScoreTextUI>();
+    number.cg = object.Add<CanvasGroup>();
+    number.move = {0, 170, 0};
+    // Hung from its top: a tap's number clears the finger, and the large one of a hyper chat reaches below the face.
+    number.label = Text(object, "label", {}, {.align = Align::Centre});
+    number.label->vertical = Align::Start;
+    number.label->wraps = false;
+    number.label->Object().Add<Scatter>();
+}
+
+}  // namespace
+
+void AddFloatingNumbers(StreamScene& scene) {
+    auto& numbers = scene.root.AddChild("ScoreTextManager").Add<ScoreTextManager>();
+    numbers.scoreUIRoot = Group(numbers.Object(), "scoreUIRoot");
+    numbers.scoreUIRoot->Get<Widget>()->depth = theme::depth::effects - 1;
+    numbers.scoreTextTemplate = {"ScoreTextUI", BuildNumber};
+    numbers.baseMaterial = {theme::text, Color::Hex(0xD62F7F), 8};
+    numbers.hyperChatMaterial = {Color::Hex(0xFFE27A), Color::Hex(0x8A3D00), 14};
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/scene/ObjectTemplate.h"
+
+/// A cell of either upgrade list.
+ObjectTemplate ItemCellTemplate();

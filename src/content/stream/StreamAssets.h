@@ -1,0 +1,17 @@
+#pragma once
+
+#include "stream/chat/MessageTextData.h"
+#include "stream/items/ItemDataList.h"
+
+/// The master data under assets/stream/: both upgrade lists and both pools of chat comments.
+struct StreamAssets {
+    ItemDataListPtr items;
+    ItemDataListPtr multipliers;
+    MessageTextData commentsJa;
+    MessageTextData commentsEn;
+
+    StreamAssets();
+};
+
+/// Reads an upgrade table. Throws `AssetError` unless it has rows, with distinct ids and rising prices.
+ItemDataListPtr ReadItemList(std::string_view file, std::string table, ItemDataType type);

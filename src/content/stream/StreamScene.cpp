@@ -1,0 +1,56 @@
+#include "content/stream/StreamScene.h"
+
+#include "content/characters/Characters.h"
+#include "content/foundation/InfoWindow.h"
+#include "content/foundation/SceneManagers.h"
+#include "content/kit/Window.h"
+#include "content/rooms/RoomShell.h"
+#include "content/stream/StreamAreas.h"
+#include "foundation/scenes/GameDirector.h"
+#include "platform/audio/AudioManager.h"
+#include "stream/GameManager.h"
+#include "stream/chat/VoiceManager.h"
+#include "stream/stage/IncrementGameManager.h"
+#include "stream/wallets/BankManager.h"
+#include "stream/wallets/PremiumBankManager.h"
+#include "stream/wallets/ViewManager.h"
+
+namespace {
+
+/// The controller and the managers that have no looks. The HUD lies under the controller's object.
+GameManager& AddController(SceneObject& root) {
+    SceneObject& managers = root.AddChild("managers");
+    managers.Add<IncrementGameManager>();
+    managers.Add<BankManager>();
+    managers.Add<PremiumBankManager>();
+    managers.Add<ViewManager>();
+    managers.Add<VoiceManager>();
+
+    auto& gm = root.AddChild("GameManager").Add<GameManager>();
+    gm.loadingCanvas = kit::LoadingCover(gm.Object());
+    managers.Add<GameDirector>().gm = gm;
+    return gm;
+}
+
+}  // namespace
+
+void BuildStreamScene(SceneObject& root) {
+    AddSceneManagers(root);
+    AddStreamerDataMaster(root);
+    AddAvatar(root);
+    BuildRoomShell(root);
+
+    StreamScene scene{root, AddController(root)};
+    AddStage(scene);
+    AddTopBar(scene);
+    AddMenu(scene);
+    AddChat(scene);
+    AddAnnouncements(scene);
+    AddParticles(scene);
+    AddFloatingNumbers(scene);
+
+    AddItemWindows(scene);
+    AddInfoWindow(root, *scene.menu.info);
+
+    Service<AudioManager>().StartPlaylist("MainBGM");
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "content/kit/Kit.h"
+
+/// The look of a notice that something was unlocked. It is a card under the avatar's face rather than a dialog, so the
+/// player can go on tapping around it. Its objects are named after the fields of the notice managers.
+struct UnlockCard {
+    /// Stays active: the place for the manager.
+    SceneObject& root;
+    CanvasGroup& noticeCG;
+    SceneObject& windowRoot;
+    Button& closeButton;
+    Image& icon;
+    Label& nameLabel;
+    Label& infoText;
+};
+
+/// Built hidden. `name` is the manager's class, and `titleKey` the system text on the card's ribbon.
+UnlockCard AddUnlockCard(SceneObject& parent, std::string name, std::string_view titleKey);
