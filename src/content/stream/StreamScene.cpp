@@ -4,7 +4,8 @@
 #include "content/foundation/InfoWindow.h"
 #include "content/foundation/SceneManagers.h"
 #include "content/kit/Window.h"
-#include "content/rooms/RoomShell.h"
+#include "content/online/RankingBoard.h"
+#include "content/online/ServerClient.h"
 #include "content/stream/StreamAreas.h"
 #include "foundation/scenes/GameDirector.h"
 #include "platform/audio/AudioManager.h"
@@ -38,7 +39,7 @@ void BuildStreamScene(SceneObject& root) {
     AddSceneManagers(root);
     AddStreamerDataMaster(root);
     AddAvatar(root);
-    BuildRoomShell(root);
+    AddServerClient(root);
 
     StreamScene scene{root, AddController(root)};
     AddStage(scene);
@@ -51,6 +52,7 @@ void BuildStreamScene(SceneObject& root) {
 
     AddItemWindows(scene);
     AddInfoWindow(root, *scene.menu.info);
+    AddRankingBoard(root, *scene.menu.ranking);
 
     Service<AudioManager>().StartPlaylist("MainBGM");
 }
