@@ -33,8 +33,10 @@ StreamerDataRowPtr ReadStreamer(const Asset& asset, const std::shared_ptr<const 
     row->isDefaultData = row->initSkinRelease = row->streamerRank == 0;
     Service<AnimationAssets>().GiveMotions(*row, asset["motion"], asset.Text("voice", ""));
     row->streamerModel = {asset["look"].Text(), [model](SceneObject& root) { model->Build(root); }};
-    row->streamerIcon = ModelPicture(iconSize, iconSize, CharacterModel::portrait,
-                                     [model, clip = row->baseIdle->clip] { return model->Posed(*clip, 0); });
+    // A quarter of the way through, an idle is between its two leans.
+    row->streamerIcon = ModelPicture(iconSize, iconSize, CharacterModel::portrait, [model, clip = row->baseIdle->clip] {
+        return model->Posed(*clip, clip->length / 4);
+    });
     return row;
 }
 

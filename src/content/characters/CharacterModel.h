@@ -12,7 +12,7 @@ class PartKit;
 class CharacterModel {
 public:
     /// A character's portrait shows this much of it.
-    static constexpr ModelView portrait{.angles{-2, -8, 0}, .centre{0, 1.29f, 0}, .height = 1.16f};
+    static constexpr ModelView portrait{.angles{-2, -8, 0}, .centre{0, 1.28f, 0}, .height = 1.2f};
 
     CharacterModel(std::shared_ptr<const Rig> rig, const PartKit& kit, const Asset& faces, const Asset& look);
 
