@@ -5,6 +5,7 @@
 // To add a figure: measure it in a file of its own in this folder, declare the function here and add its row.
 
 double FloorMs();
+double StreamDrawMs();
 double ServerP99Ms();
 
 struct Figure {
@@ -15,5 +16,6 @@ struct Figure {
 /// In the order in which they are printed.
 inline constexpr Figure figures[] = {
     {"floor_ms", FloorMs},
+    {"stream_draw_ms", StreamDrawMs},
     {"server_p99_ms", ServerP99Ms},
 };
