@@ -1,5 +1,6 @@
 #include "career/battle/BattleMessage.h"
 
+#include "foundation/ui/Typewriter.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -7,17 +8,10 @@
 
 void BattleMessage::ShowText(std::string_view text) {
     if (isPlay) return;
-    const std::u32string characters = utf8::Decode(TextCheck(text));
-    label->text.clear();
     cg->alpha = 1;
     cg->blocksInput = false;
     isPlay = true;
-    if (characters.empty()) return TextEnd();
-
-    dis = Every(textSpeedMilliseconds / 1000.0, [this, characters, typed = std::size_t{0}]() mutable {
-        label->text = utf8::Encode(std::u32string_view(characters).substr(0, ++typed));
-        if (typed == characters.size()) TextEnd();
-    });
+    dis = TypeOut(*this, *label, TextCheck(text), textSpeedMilliseconds, [this] { TextEnd(); });
 }
 
 void BattleMessage::TextEnd() {

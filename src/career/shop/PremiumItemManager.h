@@ -1,0 +1,16 @@
+#pragma once
+
+#include "foundation/scenes/SceneSingleton.h"
+
+/// Authored prices, in diamonds.
+struct PremiumItemPriceData {
+    int skinPrice = 100;
+};
+
+class PremiumItemManager : public SceneSingleton<PremiumItemManager> {
+public:
+    /// What a video watched in either shop pays.
+    static constexpr int videoDiamonds = 50;
+
+    PremiumItemPriceData data;
+};
