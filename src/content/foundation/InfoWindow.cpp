@@ -1,6 +1,9 @@
 #include "content/foundation/InfoWindow.h"
 
+#include "content/foundation/NameDialog.h"
 #include "content/kit/Window.h"
+#include "foundation/save/VQJSaveDataMaanger.h"
+#include "platform/reactive/Broker.h"
 #include "foundation/ui/ModalInfoManager.h"
 
 using namespace kit;
@@ -78,8 +81,8 @@ void AddUserId(SceneObject& body, ModalInfoManager& info) {
 
 }  // namespace
 
-ModalInfoManager& AddInfoWindow(SceneObject& root, Button& opener) {
-    constexpr float bodyHeight = figuresEnd + idHeight;
+ModalInfoManager& AddInfoWindow(SceneObject& root, Button& opener, NameInputManager& nameDialog) {
+    constexpr float bodyHeight = figuresEnd + idHeight + theme::gap + theme::buttonHeight;
     const Window window = AddWindow(root, {.name = "ModalInfoManager",
                                            .icon = "account",
                                            .titleKey = "info.title",
@@ -91,6 +94,14 @@ ModalInfoManager& AddInfoWindow(SceneObject& root, Button& opener) {
     AddChannel(window.body, info);
     AddFigures(window.body, info);
     AddUserId(window.body, info);
+
+    SceneObject& footer = Footer(window);
+    OpenWith(ActionButton(footer, "nameButton", {}, {.icon = "pencil", .key = "name.title"}), nameDialog);
+    OpenWith(ActionButton(footer, "messageButton", {}, {.tone = Tone::Accent, .icon = "message-text", .key = "profile.title"}),
+             AddNameDialog(root, NameInputManager::MODE::MESSGE));
+    info.Subscribe(Broker::Of<NameInputManager>(), [&info](const NameInputManager&) {
+        info.chNameLabel->text = VQJSaveDataMaanger::Instance()->GetChannelName().value_or("");
+    });
     info.Subscribe(opener.clicked, [&info] { info.Open(); });
     info.Subscribe(window.closeButton->clicked, [&info] { info.Close(); });
     return info;

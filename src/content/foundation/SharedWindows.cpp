@@ -6,10 +6,24 @@
 
 using namespace kit;
 
-ModalBaseManager& AddModal(const Window& window) {
+namespace {
+
+ModalBaseManager& AddManager(const Window& window) {
     auto& modal = window.root.Add<ModalBaseManager>();
     modal.modalView = window.view;
     modal.itemWindow = window.panel;
+    return modal;
+}
+
+}  // namespace
+
+ModalBaseManager& AddModal(const Window& window, Button& answer) {
+    CloseThrough(window, answer);
+    return AddManager(window);
+}
+
+ModalBaseManager& AddModal(const Window& window) {
+    ModalBaseManager& modal = AddManager(window);
     if (window.closeButton) modal.Subscribe(window.closeButton->clicked, [&modal] { modal.Close(); });
     return modal;
 }

@@ -92,6 +92,15 @@ Button& TouchArea(SceneObject& parent, std::string name, Box box) {
     return button;
 }
 
+void SetTone(Button& button, Tone tone) {
+    const Paint paint = PaintOf(tone);
+    button.Object().Find("lip")->Get<Image>()->color = paint.lip;
+    Gradient& face = *button.Object().Find("face")->Get<Gradient>();
+    face.from = paint.top;
+    face.to = paint.bottom;
+    CaptionOf(button).color = paint.ink;
+}
+
 Label& CaptionOf(const Button& button) {
     return *Ref(button.Object().GetInChildren<Label>(true));
 }

@@ -83,6 +83,8 @@ Button& TabButton(SceneObject& parent, std::string name, Box box, const ButtonSt
                   std::function<bool()> isCurrent);
 /// A button with no look of its own.
 Button& TouchArea(SceneObject& parent, std::string name, Box box = {});
+/// Repaints an `ActionButton`.
+void SetTone(Button& button, Tone tone);
 Label& CaptionOf(const Button& button);
 /// A small coloured tag such as "NEW".
 Label& Badge(SceneObject& parent, std::string name, Box box, std::string text, Color color = theme::danger);

@@ -47,6 +47,10 @@ Window AddWindow(SceneObject& parent, const WindowStyle& style) {
     return {root, view, panel.Object(), body, title, closeButton};
 }
 
+void CloseThrough(const Window& window, Button& answer) {
+    answer.Subscribe(window.closeButton->clicked, [&answer] { answer.clicked.Publish(); });
+}
+
 SceneObject& Footer(const Window& window) {
     return Row(window.body, "footer", {Stretch(), Bottom(0, theme::buttonHeight)}).Object();
 }

@@ -45,6 +45,8 @@ struct Window {
 CanvasGroup& Overlay(SceneObject& parent, std::string name, int depth, Color color);
 
 Window AddWindow(SceneObject& parent, const WindowStyle& style);
+/// Has the close button, and with it Escape, do what one of the window's answers does.
+void CloseThrough(const Window& window, Button& answer);
 /// A row for buttons along the bottom of a window's body. Their own boxes are ignored.
 SceneObject& Footer(const Window& window);
 /// The part of the body above the footer.

@@ -53,6 +53,7 @@ void VQJSaveDataMaanger::Load() {
     if (outcome == Restored) Service<SaveTroubles>().pending.insert(SaveTrouble::PreviousSaveUsed);
     if (outcome == Lost) Service<SaveTroubles>().pending.insert(SaveTrouble::NewPlayerMade);
     isLoaded = true;
+    UpdateSetting();
 }
 
 void VQJSaveDataMaanger::Save() {

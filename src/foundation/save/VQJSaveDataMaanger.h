@@ -22,6 +22,11 @@ public:
     /// Deletes the stored tree: a development aid.
     void ClearData();
 
+    /// Puts the options into effect in the stream or the room editor; in other scenes it does nothing.
+    void UpdateSetting();
+    void UpdateSettingGame();
+    void UpdateSettingEdit();
+
     /// `language::japanese` or `language::english`, whatever is stored.
     int GetLang() const;
     /// Stores the code and has every label read its text again.

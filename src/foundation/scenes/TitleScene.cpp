@@ -5,6 +5,8 @@
 #include "foundation/text/UpdateLangData.h"
 #include "foundation/ui/MessageViewManager.h"
 #include "foundation/ui/ModalBaseManager.h"
+#include "foundation/ui/NameInputManager.h"
+#include "online/ads/ADManager.h"
 #include "platform/reactive/Broker.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/services/BuildSettings.h"
@@ -36,6 +38,7 @@ void TitleScene::WireControls() {
     Subscribe(privacyPolicyOK->clicked, [this] {
         privacyPolicyView->Close();
         UpdateLang();
+        ADManager::Instance()->InitADCheck();
     });
     Subscribe(privacyPolicyCansel->clicked, [this] { privacyPolicyView->Close(); });
     Subscribe(newGameButton->clicked, [this] { privacyPolicyView->Open(); });
@@ -49,6 +52,10 @@ void TitleScene::WireControls() {
 
 void TitleScene::UpdateLang() {
     Broker::Publish(UpdateLangData{VQJSaveDataMaanger::Instance()->GetLang()});
+}
+
+void TitleScene::ShowNameInput() {
+    nameModal->Open();
 }
 
 void TitleScene::ShowIcon() {

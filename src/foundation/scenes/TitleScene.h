@@ -47,6 +47,7 @@ public:
     static bool CheckInitSetting() { return true; }
     /// Has every label read its text in the saved language.
     static void UpdateLang();
+    void ShowNameInput();
     Routine LoadScene();
 
 private:
