@@ -1,6 +1,9 @@
 #include "content/Game.h"
 
+#include "content/career/CareerAssets.h"
 #include "content/characters/CharacterAssets.h"
+#include "content/samples/SampleAdNetwork.h"
+#include "content/samples/SampleStoreReview.h"
 #include "content/sounds/SoundAssets.h"
 #include "content/stream/StreamAssets.h"
 #include "content/stream/StreamScene.h"
@@ -10,11 +13,24 @@
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/Canvas.h"
 
+namespace {
+
+/// A host with a real advertising network or store provides its own beforehand.
+void ProvideSamples() {
+    Services& services = Services::Current();
+    if (!services.Find<AdNetwork>()) services.Provide<AdNetwork>(std::make_shared<SampleAdNetwork>());
+    if (!services.Find<StoreReview>()) services.Provide<StoreReview>(std::make_shared<SampleStoreReview>());
+}
+
+}  // namespace
+
 void StartGame() {
+    ProvideSamples();
     Service<Canvas>();
     Service<SoundAssets>();
     Service<CharacterAssets>();
     Service<StreamAssets>();
+    Service<CareerAssets>();
     SceneLoader& scenes = Service<SceneLoader>();
     scenes.Register(std::string(SceneName::TitleScene), {.build = BuildTitleScene});
     scenes.Register(std::string(SceneName::GameScene), {.build = BuildStreamScene});

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "content/foundation/InfoWindow.h"
+#include "content/foundation/NameDialog.h"
 #include "content/foundation/SharedWindows.h"
 #include "foundation/ui/MessageViewManager.h"
 #include "stream/avatar/StreamerDataRow.h"
@@ -50,7 +51,9 @@ TEST(MessageWindow, ASecondMessageOnlyChangesTheText) {
 }
 
 TEST(InfoWindow, ShowsTheSaveAndHidesWhatThePlayerHasNotGot) {
-    Player player = InBareScene([](SceneObject& root) { AddInfoWindow(root, kit::TouchArea(root, "info")); });
+    Player player = InBareScene([](SceneObject& root) {
+        AddInfoWindow(root, kit::TouchArea(root, "info"), AddNameDialog(root, NameInputManager::MODE::CHANNEL_NAME));
+    });
     player.Press("info");
     EXPECT_FALSE(player.IsShown("useridRoot") || player.IsShown("fameView"));
     EXPECT_TRUE(player.Sees("No name yet"));

@@ -2,8 +2,10 @@
 
 #include "content/Texts.h"
 #include "content/characters/Characters.h"
+#include "content/foundation/NameDialog.h"
 #include "content/foundation/SceneManagers.h"
 #include "content/foundation/SharedWindows.h"
+#include "content/online/ConsentWindow.h"
 #include "content/title/Logo.h"
 #include "content/title/NightSky.h"
 #include "foundation/scenes/TitleScene.h"
@@ -121,6 +123,8 @@ void BuildTitleScene(SceneObject& root) {
     title.loadGameButton = AddMainButton(screen, "loadGameButton", "title.start");
     title.verText = Text(screen, "verText", {Right(theme::margin, 260), Bottom(0, theme::touchSize)},
                          {.size = theme::smallText, .color = theme::quietText, .align = Align::End});
+    title.nameModal = AddNameDialog(screen, NameInputManager::MODE::CHANNEL_NAME);
+    AddAdManager(root);
     AddPrivacyDialog(screen, title);
     AddLoadingView(screen, title);
 }

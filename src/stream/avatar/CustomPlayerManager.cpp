@@ -1,5 +1,6 @@
 #include "stream/avatar/CustomPlayerManager.h"
 
+#include "foundation/save/VQJSaveDataMaanger.h"
 #include "foundation/scenes/GameDirector.h"
 #include "stream/GameManager.h"
 #include "stream/avatar/AnimationManager.h"
@@ -40,6 +41,7 @@ void CustomPlayerManager::CreatePlayer(const StreamerDataRowPtr& targetData) {
 
     animation.defaultClip = currentData->baseIdle ? currentData->baseIdle->Clone() : nullptr;
     animation.PlayAnim(idleClip, false, false, false);
+    if (VQJSaveDataMaanger* saves = VQJSaveDataMaanger::Find()) saves->UpdateSetting();
 }
 
 void CustomPlayerManager::LoadData(int streamerID) {
