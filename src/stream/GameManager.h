@@ -98,6 +98,7 @@ public:
     void Save();
     /// Schedules the coin notice, unless notices are off.
     void SendNotice();
+    void ShowBanner();
     void ChangeEditScene();
     void ChangeUserRoomScene();
     void ChangeSpringBoneEnabled(bool val);

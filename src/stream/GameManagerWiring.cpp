@@ -1,8 +1,13 @@
+#include "career/rewards/LoginBonusManager.h"
+#include "career/rewards/RewardManager.h"
 #include "foundation/save/VQJSaveDataMaanger.h"
 #include "foundation/scenes/GameDirector.h"
 #include "foundation/scenes/SceneName.h"
 #include "foundation/text/DoubleExtensions.h"
+#include "foundation/ui/NameInputManager.h"
 #include "foundation/ui/NewTextManager.h"
+#include "foundation/ui/SettingUIManager.h"
+#include "online/ads/ADManager.h"
 #include "online/api/APIManager.h"
 #include "online/api/Replies.h"
 #include "platform/animation/SpringBone.h"
@@ -61,8 +66,13 @@ void GameManager::Start() {
     AskServerTime();
     FollowApplication();
 
+    SettingUIManager::Instance()->ApplaySaveDataToUI();
     TutorialStateCheck();
+    ADManager::Instance()->InitADCheck();
     if (!CheckInitSetting()) Service<SceneLoader>().LoadAsync(SceneName::TitleScene);
+    Every(5, [this] {
+        if (mode == GAME_MODE::NOMAL) ShowBanner();
+    });
 }
 
 void GameManager::Init() {
@@ -86,7 +96,8 @@ void GameManager::LoadData() {
     ShowLabels();
     Saves().UpdateLang(Saves().GetLang());
     if (IncrementGameManager::Instance()->IsLevelUp(stage)) EventManager::Instance()->ShowHyperChatEffect();
-    if (Saves().GetSkinID() != PlayerSaveData::defaultSkin) CustomPlayerManager::Instance()->LoadData(Saves().GetSkinID());
+    if (Saves().GetSkinID() != PlayerSaveData::defaultSkin)
+        CustomPlayerManager::Instance()->LoadData(Saves().GetSkinID());
     GetReturnReword();
 }
 
@@ -112,6 +123,7 @@ bool GameManager::CheckInitSetting() const {
 // Subscriptions.
 
 void GameManager::FollowCounters() {
+    Subscribe(Broker::Of<NameInputManager>(), [this](const NameInputManager&) { UpdateChannelName(); });
     Subscribe(levelData.onComplate, [this](const LevelData&) { NextStage(); });
     Subscribe(levelData.onDamage, [this](const LevelData&) { UpdateGazeData(); });
     Subscribe(BankManager::Instance()->moneyUpdateEvent, [this](double) { UpdateMoney(); });
@@ -178,8 +190,13 @@ void GameManager::OnServerTime(const std::string& reply) {
     Log::Debug("現在時刻:{}", reply);
     const std::optional<DateTime> parsed = replies::ReadTime(reply);
     const DateTime time = parsed.value_or(DateTime::Now());
-    Log::Debug("{}{}/{:02}/{:02} {}:{:02}:{:02}", parsed ? "変換成功:" : "変換失敗:", time.Year(), time.Month(), time.Day(),
-               time.Hour(), time.Minute(), time.Second());
+    Log::Debug("{}{}/{:02}/{:02} {}:{:02}:{:02}", parsed ? "変換成功:" : "変換失敗:", time.Year(), time.Month(),
+               time.Day(), time.Hour(), time.Minute(), time.Second());
+    LoginBonusManager::Instance()->ShowLoginBouns(time);
+}
+
+void GameManager::ShowBanner() {
+    if (!Service<AdNetwork>().IsBannerOnScreen()) ADManager::ShowBanner(BannerPosition::Bottom, BannerType::Adaptive);
 }
 
 void GameManager::UpdateMoney() {
@@ -244,6 +261,7 @@ void GameManager::ChangeUserRoomScene() {
 }
 
 void GameManager::LeaveFor(std::string_view scene, int& entryCount) {
+    ADManager::HideBanner();
     Saves().UpdateTotalPlayTime();
     Saves().UpdateAppEndTime();
     CountUp(entryCount);
@@ -312,5 +330,5 @@ bool GameManager::TakesBattleTaps() const {
 }
 
 void GameManager::OfferReturnReward(double amount) {
-    Log::Debug("the offline reward is {}", amount);
+    RewardManager::Instance()->OpenRewardWindow(amount);
 }

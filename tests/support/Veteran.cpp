@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/samples/SampleAdNetwork.h"
 #include "foundation/save/NewPlayer.h"
 #include "foundation/save/VQJSaveDataMaanger.h"
 #include "platform/services/ObjectStore.h"
@@ -33,6 +34,7 @@ Player VeteranAtTitle(VeteranSave save, PlayerOptions options) {
     options.launch = [save, launch = options.launch, isFirstLaunch = std::make_shared<bool>(true)] {
         if (std::exchange(*isFirstLaunch, false)) {
             ASSERT_TRUE(ObjectStore().Save(VQJSaveDataMaanger::saveKey, Tree(save)));
+            SampleAdNetwork().SetConsent(false);
         }
         launch();
     };

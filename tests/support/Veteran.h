@@ -20,7 +20,7 @@ struct VeteranSave {
     std::function<void(VQJSaveData&)> edit;
 };
 
-/// Somebody who left the game just now, with the tutorial done and today's login bonus claimed, back at the title.
+/// Somebody who left the game just now, with the tutorial done, ads answered and today's bonus claimed, at the title.
 Player VeteranAtTitle(VeteranSave save = {}, PlayerOptions options = {});
 /// The same, having pressed start: the stream scene has just begun.
 Player Veteran(VeteranSave save = {}, PlayerOptions options = {});

@@ -1,3 +1,4 @@
+#include "content/career/TutorialWindow.h"
 #include "content/stream/Motion.h"
 #include "content/stream/StreamAreas.h"
 #include "foundation/ui/NewTextManager.h"
@@ -22,7 +23,8 @@ void AddDock(StreamMenu& menu, SceneObject& parent) {
 }
 
 SceneObject& AddColumn(SceneObject& parent, std::string name, Span across, float height, float gap) {
-    return Column(parent, std::move(name), {across, Stretch(hud::topBarHeight + 8, hud::menuTop + 8)}, height, gap).Object();
+    return Column(parent, std::move(name), {across, Stretch(hud::topBarHeight + 8, hud::menuTop + 8)}, height, gap)
+        .Object();
 }
 
 SceneObject& AddNewBadge(const Ref<Button>& button, std::string name) {
@@ -42,6 +44,14 @@ void AddNewBadges(SceneObject& root, const StreamMenu& menu) {
     badges.worldRankNew = AddNewBadge(menu.ranking, "worldRankNew");
 }
 
+/// The items are there from the start: the tutorial waits for the server, and the game must go on without one.
+void RevealMenuInSteps(SceneObject& root, const StreamMenu& menu) {
+    const std::pair<Ref<Button>, int> steps[] = {{menu.multipliers, 2}, {menu.ladder, 3}, {menu.shop, 4},
+                                                 {menu.trophies, 4},    {menu.help, 4},   {menu.editor, 6},
+                                                 {menu.ranking, 7}};
+    for (const auto& [button, tutorial] : steps) RevealWithTutorial(root, button->Object(), tutorial);
+}
+
 }  // namespace
 
 void AddMenu(StreamScene& scene) {
@@ -59,5 +69,6 @@ void AddMenu(StreamScene& scene) {
     scene.skills = AddColumn(*scene.streamHud, "skills", Right(edge, 92), 92, 12);
 
     AddNewBadges(scene.root, menu);
+    RevealMenuInSteps(scene.root, menu);
     scene.gm.Subscribe(menu.editor->clicked, [&gm = scene.gm] { gm.ChangeEditScene(); });
 }

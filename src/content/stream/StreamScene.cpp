@@ -1,9 +1,16 @@
 #include "content/stream/StreamScene.h"
 
+#include "content/career/RewardWindows.h"
+#include "content/career/ShopWindows.h"
+#include "content/career/TrophyWindow.h"
+#include "content/career/TutorialWindow.h"
 #include "content/characters/Characters.h"
 #include "content/foundation/InfoWindow.h"
+#include "content/foundation/NameDialog.h"
 #include "content/foundation/SceneManagers.h"
+#include "content/foundation/SettingsWindow.h"
 #include "content/kit/Window.h"
+#include "content/online/ConsentWindow.h"
 #include "content/online/RankingBoard.h"
 #include "content/online/ServerClient.h"
 #include "content/stream/StreamAreas.h"
@@ -33,6 +40,21 @@ GameManager& AddController(SceneObject& root) {
     return gm;
 }
 
+void AddProfileWindows(const StreamScene& scene) {
+    NameInputManager& nameDialog = AddNameDialog(scene.root, NameInputManager::MODE::CHANNEL_NAME);
+    OpenWith(*scene.channelButton, nameDialog);
+    AddInfoWindow(scene.root, *scene.menu.info, nameDialog);
+    AddSettingsWindow(scene.root, *scene.menu.settings);
+}
+
+void AddCareerWindows(const StreamScene& scene) {
+    AddShopWindow(scene.root, *scene.menu.shop);
+    AddSkinShop(scene.root);
+    AddTrophyWindow(scene.root, *scene.menu.trophies);
+    AddRewardWindows(scene.root);
+    AddTutorialWindow(scene.root);
+}
+
 }  // namespace
 
 void BuildStreamScene(SceneObject& root) {
@@ -40,6 +62,7 @@ void BuildStreamScene(SceneObject& root) {
     AddStreamerDataMaster(root);
     AddAvatar(root);
     AddServerClient(root);
+    AddAdManager(root);
 
     StreamScene scene{root, AddController(root)};
     AddStage(scene);
@@ -51,7 +74,8 @@ void BuildStreamScene(SceneObject& root) {
     AddFloatingNumbers(scene);
 
     AddItemWindows(scene);
-    AddInfoWindow(root, *scene.menu.info);
+    AddProfileWindows(scene);
+    AddCareerWindows(scene);
     AddRankingBoard(root, *scene.menu.ranking);
 
     Service<AudioManager>().StartPlaylist("MainBGM");
