@@ -37,7 +37,7 @@ void main() {
 #else
     gl_Position = toClip * vec4(position, 1.0);
 #endif
-    base = mix(vec4(1.0), color, colorShare) * tint;
+    base = vec4(mix(vec3(1.0), color.rgb, colorShare), color.a) * tint;
 #if PARTICLES
     // A glowing particle adds its light and covers nothing.
     base = vec4(base.rgb * base.a, base.a * (1.0 - glow));

@@ -21,7 +21,7 @@ struct Material {
     Shading shading = Shading::Soft;
     Blending blending = Blending::Opaque;
     Color mainColor;
-    /// At 0 the mesh's own colours are ignored, as on a silhouette.
+    /// At 0 the mesh's own colours are ignored, as on a silhouette. Their alpha always counts.
     float vertexColorShare = 1;
     TexturePtr mainTexture;
     /// Scale in x and y, offset in z and w.

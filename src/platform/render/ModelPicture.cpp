@@ -91,7 +91,7 @@ private:
     }
 
     static Vec4 Base(const Fragment& fragment, const Material& material) {
-        return glm::mix(Vec4(1), fragment.color, material.vertexColorShare) * Channels(material.mainColor);
+        return glm::mix(Vec4(1, 1, 1, fragment.color.a), fragment.color, material.vertexColorShare) * Channels(material.mainColor);
     }
 
     Vec4 Shade(const Fragment& fragment, const Material& material, const Bitmap* bitmap) const {
@@ -179,12 +179,11 @@ void PaintModel(Bitmap& bitmap, ModelView view, const std::vector<ModelPart>& pa
     const Quat camera = FromEuler(view.angles);
     std::vector<std::vector<Vertex>> vertices;
     std::vector<Piece> pieces;
-    Bounds seen;
     for (const ModelPart& part : parts) {
         for (std::size_t slot = 0; slot < std::min(part.materials.size(), part.mesh->Data().slots.size()); ++slot) {
             if (part.materials[slot]) pieces.push_back({vertices.size(), slot, part.materials[slot].get()});
         }
-        for (const Vertex& vertex : vertices.emplace_back(InViewSpace(part, camera))) seen.Include(vertex.position);
+        vertices.push_back(InViewSpace(part, camera));
     }
     std::ranges::stable_sort(pieces, {}, [](const Piece& piece) {
         return std::pair(piece.material->blending != Blending::Opaque, piece.material->order);
@@ -192,6 +191,10 @@ void PaintModel(Bitmap& bitmap, ModelView view, const std::vector<ModelPart>& pa
 
     Vec2 centre = glm::inverse(camera) * view.centre;
     if (view.height <= 0) {
+        Bounds seen;
+        for (const auto& [part, slot, material] : pieces) {
+            for (const std::uint32_t index : parts[part].mesh->Data().slots[slot]) seen.Include(vertices[part][index].position);
+        }
         centre = seen.Centre();
         view.height = std::max({seen.Size().y, seen.Size().x * bitmap.height / bitmap.width, 1e-3f}) / fittedShare;
     }

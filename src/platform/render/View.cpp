@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "platform/render/Halo.h"
 #include "platform/scene/SceneObject.h"
 
 namespace {
@@ -37,6 +38,11 @@ void View::Gather(const Camera& camera, float aspect) {
     std::ranges::sort(surfaces, {}, DrawingOrder);
 
     particles.clear();
+    for (const Halo* halo : Halo::All()) {
+        if (!halo->IsRunning() || !camera.cullingMask.Has(halo->Object().layer)) continue;
+        const Vec3 position = halo->Object().WorldMatrix() * Vec4(halo->look.offset, 1);
+        particles.push_back({position, Vec2(halo->look.size), 0, halo->look.color, ParticleSprite::Glow, true});
+    }
     for (const ParticleSystem* system : ParticleSystem::All()) {
         if (system->IsRunning() && camera.cullingMask.Has(system->Object().layer)) system->Collect(particles);
     }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+#include "content/assets/Asset.h"
+#include "platform/render/MeshBuilder.h"
+
+/// Geometry that has been read and checked, but not built.
+using ModelRecipe = std::function<MeshBuilder()>;
+
+/// The slots of an authored model's mesh.
+namespace model_slot {
+inline constexpr int solid = 0;
+inline constexpr int shadow = 1;
+inline constexpr int light = 2;
+}  // namespace model_slot
+
+/// The bare shape that a part of a model names, as assets/rooms/README.md lists them.
+ModelRecipe ReadShape(const Asset& part);

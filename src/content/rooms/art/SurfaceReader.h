@@ -1,0 +1,10 @@
+#pragma once
+
+#include "content/rooms/art/RoomPalette.h"
+#include "rooms/materials/RoomMaterialDataList.h"
+
+/// The rows of assets/rooms/materials.json. Their materials expect texture coordinates in world units, and light that
+/// is baked into the vertices.
+RoomMaterialDataList ReadSurfaceMaterials(const Asset& rows, const RoomPalette& palette);
+
+RoomSurface ReadSurface(const Asset& name);
