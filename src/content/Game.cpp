@@ -2,6 +2,7 @@
 
 #include "content/career/CareerAssets.h"
 #include "content/characters/CharacterAssets.h"
+#include "content/rooms/RoomAssets.h"
 #include "content/samples/SampleAdNetwork.h"
 #include "content/samples/SampleStoreReview.h"
 #include "content/sounds/SoundAssets.h"
@@ -31,6 +32,7 @@ void StartGame() {
     Service<CharacterAssets>();
     Service<StreamAssets>();
     Service<CareerAssets>();
+    Service<RoomAssets>();
     SceneLoader& scenes = Service<SceneLoader>();
     scenes.Register(std::string(SceneName::TitleScene), {.build = BuildTitleScene});
     scenes.Register(std::string(SceneName::GameScene), {.build = BuildStreamScene});
