@@ -84,6 +84,8 @@ void Player::Press(std::string_view path) {
 void Player::PressStart() {
     Press("loadGameButton");
     WaitForScene("GameScene");
+    // The request for the server's time covers the screen until its reply is in.
+    Frames(1);
 }
 
 void Player::Drag(Vec2 from, Vec2 to, double seconds) {

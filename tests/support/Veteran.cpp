@@ -3,11 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "content/samples/SampleAdNetwork.h"
+#include "content/stream/StreamAssets.h"
 #include "foundation/save/NewPlayer.h"
 #include "foundation/save/VQJSaveDataMaanger.h"
 #include "platform/services/ObjectStore.h"
 
 namespace {
+
+/// The position of the last row that those earnings have unlocked, or -1.
+int LastUnlocked(const ItemDataList& list, double earnings) {
+    const auto isUnlocked = [earnings](const ItemDataRow& row) { return row.itemBasePrice <= earnings; };
+    return static_cast<int>(std::ranges::count_if(list.data, isUnlocked)) - 1;
+}
 
 VQJSaveData Tree(const VeteranSave& save) {
     VQJSaveData data = NewPlayer();
@@ -20,6 +27,8 @@ VQJSaveData Tree(const VeteranSave& save) {
     player.currentRank = save.currentRank;
     player.battleTicket = save.battleTicket;
     player.skinID = save.skinID;
+    data.eventData.lastShowItemID = std::max(LastUnlocked(*Service<StreamAssets>().items, save.money), 0);
+    data.eventData.lastShowItemTapMultiplayID = LastUnlocked(*Service<StreamAssets>().multipliers, save.money);
     data.eventData.isInit = true;
     data.eventData.tutorialProgress = save.tutorialProgress;
     data.dateTimeData.loginBounsTime = data.dateTimeData.appEndTime;

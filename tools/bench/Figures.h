@@ -6,6 +6,8 @@
 
 double FloorMs();
 double StreamDrawMs();
+double LogicUs();
+double QuietAllocations();
 double ServerP99Ms();
 
 struct Figure {
@@ -17,5 +19,7 @@ struct Figure {
 inline constexpr Figure figures[] = {
     {"floor_ms", FloorMs},
     {"stream_draw_ms", StreamDrawMs},
+    {"logic_us", LogicUs},
+    {"quiet_allocations", QuietAllocations},
     {"server_p99_ms", ServerP99Ms},
 };

@@ -93,6 +93,7 @@ void Driver::Wait(double seconds) {
 void Driver::Frame() {
     clock->Advance(1 / fps);
     engine.Frame(1 / fps);
+    if (auto notice = Service<Notifications>().TakeDue()) device->shownNotices.push_back(std::move(*notice));
 }
 
 std::int64_t Driver::FramesIn(double seconds) const {

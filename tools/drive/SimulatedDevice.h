@@ -4,6 +4,7 @@
 
 #include "desktop/Environment.h"
 #include "platform/services/Device.h"
+#include "platform/services/Notifications.h"
 #include "platform/services/Random.h"
 
 /// A device that does nothing but note what it was asked for.
@@ -15,6 +16,7 @@ public:
     int vibrations = 0;
     int lastVibrationMilliseconds = 0;
     std::vector<std::string> openedUrls;
+    std::vector<Notifications::Notice> shownNotices;
     bool isCursorLocked = false;
     bool isTakingText = false;
 

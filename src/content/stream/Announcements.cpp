@@ -48,14 +48,21 @@ AnimatedText& AddText(SceneObject& parent, std::string name, const Look& look) {
     return label.Object().Add<AnimatedText>();
 }
 
+/// Hides a banner for as long as a pop-up in the same place has something to say.
+void YieldTo(const AnimatedText& popUp, AnimatedText& banner) {
+    banner.Watch([&label = *popUp.Object().Get<Label>()] { return label.text.empty(); },
+                 [&group = *banner.Object().Get<CanvasGroup>()](bool isFree) { group.alpha = isFree ? 1 : 0; });
+}
+
 /// Each has a place of its own, above the avatar's head or below its chin, since any of them can show together.
 void AddStreamTexts(EventManager& events, SceneObject& layer) {
     constexpr float top = hud::topBarHeight + 8;
     events.hyperChatEffect = AddText(layer, "hyperChatEffect", {{Centre(500), Top(top, 56)}, 33, paleGold, deepPink, theme::pink.WithAlpha(0.92f)});
     events.levelUpEffect = AddText(layer, "levelUpEffect", {{betweenColumns, Top(top + 56, 92)}, 68, paleGold, deepGold});
     events.skillEffect = AddText(layer, "skillEffect", {{betweenColumns, Top(top + 140, 72)}, 52, Color::Hex(0xC9F7FF), deepBlue});
-    events.viewEffect = AddText(layer, "viewEffect", {{Centre(500), Around(0.615f, 116)}, 40, theme::text, deepBlue, theme::violet.WithAlpha(0.88f)});
-    events.tutorialTapHelpText = AddText(layer, "tutorialTapHelpText", {{betweenColumns, Around(0.615f, 150)}, 36, theme::text, deepPink});
+    events.viewEffect = AddText(layer, "viewEffect", {{Centre(500), Around(0.572f, 112)}, 40, theme::text, deepBlue, theme::violet.WithAlpha(0.88f)});
+    events.tutorialTapHelpText = AddText(layer, "tutorialTapHelpText", {{betweenColumns, Around(0.6f, 160)}, 36, theme::text, deepPink, theme::glass});
+    YieldTo(*events.viewEffect, *events.tutorialTapHelpText);
     events.collaborationText = AddText(layer, "collaborationText", {{Right(hud::columnWidth + 8, 250), Bottom(hud::menuTop + 8, 40)}, 23, theme::text, deepBlue, theme::violet.WithAlpha(0.9f)});
 }
 

@@ -8,7 +8,8 @@ using namespace kit;
 
 namespace {
 
-constexpr float numberScale = 0.62f;
+constexpr float numberScale = 0.66f;
+constexpr float lift = 230;
 
 /// Pops each number in a little to one side, so that taps on one spot stay readable.
 class Scatter : public Component {
@@ -28,10 +29,10 @@ void BuildNumber(SceneObject& object) {
     object.localScale = Vec3(numberScale);
     auto& number = object.Add<ScoreTextUI>();
     number.cg = object.Add<CanvasGroup>();
-    number.move = {0, 170, 0};
-    // Hung from its top: a tap's number clears the finger, and the large one of a hyper chat reaches below the face.
-    number.label = Text(object, "label", {}, {.align = Align::Centre});
-    number.label->vertical = Align::Start;
+    number.move = {0, 130, 0};
+    // It stands on a line above the point: clear of the finger, and of the avatar's eyes at the screen's centre.
+    number.label = Text(object, "label", {Stretch(), Stretch(-lift, lift)}, {.align = Align::Centre});
+    number.label->vertical = Align::End;
     number.label->wraps = false;
     number.label->Object().Add<Scatter>();
 }
@@ -43,6 +44,6 @@ void AddFloatingNumbers(StreamScene& scene) {
     numbers.scoreUIRoot = Group(numbers.Object(), "scoreUIRoot");
     numbers.scoreUIRoot->Get<Widget>()->depth = theme::depth::effects - 1;
     numbers.scoreTextTemplate = {"ScoreTextUI", BuildNumber};
-    numbers.baseMaterial = {theme::text, Color::Hex(0xD62F7F), 8};
+    numbers.baseMaterial = {theme::text, Color::Hex(0x5B2BB5), 8};
     numbers.hyperChatMaterial = {Color::Hex(0xFFE27A), Color::Hex(0x8A3D00), 14};
 }

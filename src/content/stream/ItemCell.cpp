@@ -46,7 +46,7 @@ Label& AddTexts(ItemDataView& view, SceneObject& card) {
 /// Gives the bar that shows how much of the price the player has.
 Image& AddButtons(ItemDataView& view, SceneObject& card) {
     const Box place{Right(14, buttonWidth), Top(18, theme::buttonHeight)};
-    view.updateButton = ActionButton(card, "updateButton", place, {.tone = Tone::Gold, .icon = "💰", .labelName = "buttonLabel", .textSize = 28});
+    view.updateButton = ActionButton(card, "updateButton", place, {.icon = "💰", .labelName = "buttonLabel", .textSize = 28});
     view.buttonLabel = CaptionOf(*view.updateButton);
     view.buttonLabel->wraps = false;
     view.movieButton = ActionButton(card, "movieButton", place, {.tone = Tone::Accent, .icon = "play", .labelName = "adButtonLabel"});

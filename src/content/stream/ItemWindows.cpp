@@ -14,6 +14,7 @@ using namespace kit;
 namespace {
 
 constexpr float purseHeight = 56;
+constexpr float cellGap = 12;
 
 /// The money in hand, since the window dims the HUD's counter.
 void AddPurse(SceneObject& body, const Label& moneyLabel) {
@@ -24,6 +25,21 @@ void AddPurse(SceneObject& body, const Label& moneyLabel) {
     Label& amount = Text(pill.Object(), "amount", {Stretch(theme::gap), Stretch(2)},
                          {.size = 32, .color = theme::money, .align = Align::Centre, .icon = "💰"});
     amount.EveryFrame(Phase::LateUpdate, [&amount, &moneyLabel] { amount.text = moneyLabel.text; });
+}
+
+/// Locked slots fill the part of the window that the list doesn't reach yet.
+void AddLockedSlots(SceneObject& area, const ItemDataManager& list) {
+    constexpr int slotCount = 7;
+    SceneObject& slots = Group(area, "lockedSlots");
+    slots.Get<Widget>()->clipsChildren = true;
+    for (int i = 1; i < slotCount; ++i) {
+        const Span place = Top(static_cast<float>(i) * (list.cellSizeBase + cellGap), list.cellSizeBase);
+        Image& slot = Panel(slots, "slot", {Stretch(), place}, theme::well.WithAlpha(0.35f));
+        const Color faint = theme::quietText.WithAlpha(0.14f);
+        Icon(Panel(slot.Object(), "tile", {Left(14, 112), Centre(112)}, faint, 26).Object(), "glyph", Inset(28), "lock", theme::quietText.WithAlpha(0.45f));
+        Text(slot.Object(), "label", {Stretch(142, 0), Stretch()}, {.size = 36, .color = theme::quietText.WithAlpha(0.35f)}, "? ? ?");
+        slot.Watch([&list, i] { return i >= std::ssize(list.data); }, [&slot](bool isLocked) { slot.Object().SetActive(isLocked); });
+    }
 }
 
 void AddAffordableBadge(Button& opener, ItemDataManager& list) {
@@ -45,7 +61,9 @@ ModalItemManager& AddListWindow(StreamScene& scene, Button& opener, WindowStyle 
     auto& list = window.root.Add<ItemDataManager>();
     list.showType = rows->data.front().type;
     list.itemMasterData = std::move(rows);
-    list.scroller = List(Group(window.body, "ItemDataManager", {Stretch(), Stretch(0, purseHeight + theme::tightGap)}), "scroller");
+    SceneObject& area = Group(window.body, "ItemDataManager", {Stretch(), Stretch(0, purseHeight + theme::tightGap)});
+    AddLockedSlots(area, list);
+    list.scroller = List(area, "scroller", {}, cellGap);
     list.cellViewTemplate = ItemCellTemplate();
     AddPurse(window.body, *scene.gm.moneyLabel);
     AddAffordableBadge(opener, list);

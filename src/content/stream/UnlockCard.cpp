@@ -10,7 +10,7 @@ using namespace kit;
 
 namespace {
 
-constexpr float cardHeight = 300;
+constexpr float cardHeight = 284;
 constexpr float showcaseSize = 190;
 
 /// The icon on a disc of light, with sparkles circling it.
@@ -45,7 +45,7 @@ UnlockCard AddUnlockCard(SceneObject& parent, std::string name, std::string_view
     auto& group = view.Add<CanvasGroup>();
     group.SetOpen(false);
 
-    Image& panel = Panel(view, "windowRoot", {Centre(660), Bottom(hud::menuTop + theme::margin, cardHeight)},
+    Image& panel = Panel(view, "windowRoot", {Centre(722), Bottom(hud::menuTop + 14, cardHeight)},
                          Color::Hex(0x4A3795), Color::Hex(0x2B2158), theme::windowRadius);
     panel.shadow = {Color::Hex(0x05030F, 0.6f), 22, 10};
     Edge(panel, Color::White(), 4).Object().Add<Gradient>(theme::money, theme::pink);
@@ -60,8 +60,8 @@ UnlockCard AddUnlockCard(SceneObject& parent, std::string name, std::string_view
     const Span beside = Stretch(showcaseSize + 60, theme::margin);
     Label& nameLabel = Text(card, "nameLabel", {beside, Top(38, 54)}, {.size = 38, .color = theme::money, .align = Align::Centre});
     nameLabel.wraps = false;
-    Label& infoText = Text(card, "infoText", {beside, Top(94, 90)}, {.size = 25, .align = Align::Centre, .bold = false});
-    Button& close = ActionButton(card, "closeButton", {Right(70, 294), Bottom(20, theme::touchSize)}, {.icon = "check", .key = "notice.close"});
+    Label& infoText = Text(card, "infoText", {beside, Top(90, 80)}, {.size = 25, .align = Align::Centre, .bold = false});
+    Button& close = ActionButton(card, "closeButton", {Right(101, 294), Bottom(20, theme::touchSize)}, {.icon = "check", .key = "notice.close"});
     close.key = Button::escapeKey;
     close.showsDisabled = false;
     return {root, group, card, close, icon, nameLabel, infoText};

@@ -49,6 +49,7 @@ void DesktopGame::Run() {
     for (Steady::time_point due = last; PumpEvents(); std::this_thread::sleep_until(due)) {
         const Steady::time_point now = Steady::now();
         engine.Frame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+        if (const auto notice = Service<Notifications>().TakeDue()) window.ShowNotice(*notice);
         if (window.IsSeen()) {
             renderer->Draw(0);
             window.Present();
@@ -65,6 +66,7 @@ bool DesktopGame::PumpEvents() {
     Service<Screen>() = window.Size();
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) goesOn = false;
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) window.ClearNotice();
         events.Translate(event, window.PixelsPerPoint());
     }
     return goesOn;

@@ -1,6 +1,7 @@
 #include "desktop/window/GameWindow.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -59,6 +60,15 @@ Vec2 GameWindow::PixelsPerPoint() const {
 
 void GameWindow::Present() {
     SDL_GL_SwapWindow(Handle());
+}
+
+void GameWindow::ShowNotice(const Notifications::Notice& notice) {
+    SDL_SetWindowTitle(Handle(), fmt::format("({}) {}: {} - {}", notice.badgeCount, notice.title, notice.text, title).c_str());
+    SDL_FlashWindow(Handle(), SDL_FLASH_UNTIL_FOCUSED);
+}
+
+void GameWindow::ClearNotice() {
+    SDL_SetWindowTitle(Handle(), title);
 }
 
 void GameWindow::FitDisplay() {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "desktop/gl/GlWindow.h"
+#include "platform/services/Notifications.h"
 #include "platform/services/Screen.h"
 
 /// The portrait window that the player sees. It stays hidden until `Show`, so a start that fails flashes nothing.
@@ -21,6 +22,9 @@ public:
     /// SDL places the mouse and the IME in points, which hold several pixels on a dense display.
     Vec2 PixelsPerPoint() const;
     void Present();
+    /// Flashes the window and puts the notice in its title, until the player comes back to it.
+    void ShowNotice(const Notifications::Notice& notice);
+    void ClearNotice();
 
 private:
     void FitDisplay();
