@@ -69,7 +69,8 @@ TEST(Stream, TapsCompleteStagesUpToAHyperChatAndARestartKeepsItAll) {
 }
 
 TEST(Stream, ATapIsWorthTheItemTimesTheRankBonusTimesTheMultiplier) {
-    for (const auto& [rank, bonus] : {std::pair{50, 1.0}, {49, 1.0}, {48, 1.2000000476837158}, {1, 5.900000095367432}}) {
+    for (const auto& [rank, bonus] :
+         {std::pair{50, 1.0}, {49, 1.0}, {48, 1.2000000476837158}, {1, 5.900000095367432}}) {
         Player player = Veteran({.money = 200, .currentRank = rank, .edit = [](VQJSaveData& data) {
                                      data.itemData = {{0, 3}};
                                      data.itemDataTap = {{0, 4}};
@@ -170,16 +171,16 @@ TEST(Stream, MilestonesComeOneToAChangeAndTheirPopUpFadesByItself) {
 
 TEST(Stream, NumbersAndBurstsGoBackToThePoolAndAreReused) {
     Player player = Veteran({.currentStage = 500, .tutorialProgress = unpaidTaps});
-    const auto objectsAfterTaps = [&player] {
+    const ScoreTextManager& numbers = *ScoreTextManager::Instance();
+    for (int round = 0; round < 3; ++round) {
         Tap(player, 10);
-        EXPECT_EQ(ScoreTextManager::Instance()->createCount, 10);
+        EXPECT_EQ(numbers.createCount, 10);
+        EXPECT_TRUE(Service<Scene>().Root().Find("tapBurst")->IsActive());
         player.Wait(2);
-        EXPECT_EQ(ScoreTextManager::Instance()->createCount, 0);
-        return Service<Scene>().Root().Children().size() + ScoreTextManager::Instance()->scoreUIRoot->Children().size();
-    };
-    objectsAfterTaps();
-    const std::size_t objects = objectsAfterTaps();
-    EXPECT_EQ(objectsAfterTaps(), objects);
+        EXPECT_EQ(numbers.createCount, 0);
+        EXPECT_FALSE(Service<Scene>().Root().Find("tapBurst")->IsActive());
+    }
+    EXPECT_EQ(numbers.scoreUIRoot->Children().size(), 10u);
 }
 
 TEST(Stream, OnlyAPlayerWhoAskedForItFeelsATap) {
@@ -221,10 +222,15 @@ TEST(Stream, TheGatesSendTheirStepsByRank) {
         std::vector<int> events;
         std::string badge;
     };
-    for (const Case& gate : {Case{4, 50, {}, ""}, {4, 49, {4}, ""}, {5, 48, {}, "helpNew"}, {6, 47, {6}, "editNew"}, {7, 46, {6, 7}, "worldRankNew"}}) {
+    for (const Case& gate : {Case{4, 50, {}, ""},
+                             {4, 49, {4}, ""},
+                             {5, 48, {}, "helpNew"},
+                             {6, 47, {6}, "editNew"},
+                             {7, 46, {6, 7}, "worldRankNew"}}) {
         Player player = Veteran();
         std::vector<int> events;
-        Controller().Subscribe(Broker::Of<TutorialEventData>(), [&](const TutorialEventData& event) { events.push_back(event.tutorialID); });
+        Controller().Subscribe(Broker::Of<TutorialEventData>(),
+                               [&](const TutorialEventData& event) { events.push_back(event.tutorialID); });
         player.Save().eventData.tutorialProgress = gate.progress;
         player.Save().playerData.currentRank = gate.rank;
         EXPECT_FALSE(Controller().TutorialStateCheck());

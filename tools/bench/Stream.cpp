@@ -39,6 +39,8 @@ void LaunchLateGame() {
 
 void GoLive(Driver& driver) {
     driver.Press("loadGameButton");
+    driver.Wait(2);
+    driver.Key("Escape");  // The question about ads.
     driver.Wait(5);
 }
 

@@ -57,13 +57,24 @@ void YieldTo(const AnimatedText& popUp, AnimatedText& banner) {
 /// Each has a place of its own, above the avatar's head or below its chin, since any of them can show together.
 void AddStreamTexts(EventManager& events, SceneObject& layer) {
     constexpr float top = hud::topBarHeight + 8;
-    events.hyperChatEffect = AddText(layer, "hyperChatEffect", {{Centre(500), Top(top, 56)}, 33, paleGold, deepPink, theme::pink.WithAlpha(0.92f)});
-    events.levelUpEffect = AddText(layer, "levelUpEffect", {{betweenColumns, Top(top + 56, 92)}, 68, paleGold, deepGold});
-    events.skillEffect = AddText(layer, "skillEffect", {{betweenColumns, Top(top + 140, 72)}, 52, Color::Hex(0xC9F7FF), deepBlue});
-    events.viewEffect = AddText(layer, "viewEffect", {{Centre(500), Around(0.572f, 112)}, 40, theme::text, deepBlue, theme::violet.WithAlpha(0.88f)});
-    events.tutorialTapHelpText = AddText(layer, "tutorialTapHelpText", {{betweenColumns, Around(0.6f, 160)}, 36, theme::text, deepPink, theme::glass});
+    events.hyperChatEffect = AddText(
+        layer, "hyperChatEffect", {{Centre(500), Top(top, 56)}, 33, paleGold, deepPink, theme::pink.WithAlpha(0.92f)});
+    events.levelUpEffect =
+        AddText(layer, "levelUpEffect", {{betweenColumns, Top(top + 52, 80)}, 62, paleGold, deepGold});
+    events.skillEffect =
+        AddText(layer, "skillEffect", {{betweenColumns, Top(top + 130, 72)}, 52, Color::Hex(0xC9F7FF), deepBlue});
+    events.viewEffect =
+        AddText(layer, "viewEffect",
+                {{Centre(500), Around(0.572f, 112)}, 40, theme::text, deepBlue, theme::violet.WithAlpha(0.88f)});
+    events.tutorialTapHelpText = AddText(
+        layer, "tutorialTapHelpText", {{betweenColumns, Around(0.6f, 160)}, 36, theme::text, deepPink, theme::glass});
     YieldTo(*events.viewEffect, *events.tutorialTapHelpText);
-    events.collaborationText = AddText(layer, "collaborationText", {{Right(hud::columnWidth + 8, 250), Bottom(hud::menuTop + 8, 40)}, 23, theme::text, deepBlue, theme::violet.WithAlpha(0.9f)});
+    events.collaborationText = AddText(layer, "collaborationText",
+                                       {{Right(hud::columnWidth + 8, 250), Bottom(hud::menuTop + 8, 40)},
+                                        23,
+                                        theme::text,
+                                        deepBlue,
+                                        theme::violet.WithAlpha(0.9f)});
 }
 
 void AddBattleTexts(EventManager& events, SceneObject& layer) {
@@ -72,8 +83,11 @@ void AddBattleTexts(EventManager& events, SceneObject& layer) {
     events.battleWinEffect = AddText(layer, "battleWinEffect", {headline, 120, paleGold, deepGold});
     events.battleLoseEffect = AddText(layer, "battleLoseEffect", {headline, 110, Color::Hex(0xC5D2FF), theme::night});
     events.battleEffect = AddText(layer, "battleEffect", {{Stretch(), Around(0.7f, 110)}, 76, theme::text, deepBlue});
-    events.battleHelpEffect = AddText(layer, "battleHelpEffect", {{Stretch(), Around(0.8f, 120)}, 84, theme::text, deepPink});
-    events.rankUpEffect = AddText(layer, "rankUpEffect", {{Centre(440), Around(0.72f, 104)}, 68, paleGold, deepPink, theme::pink.WithAlpha(0.92f)});
+    events.battleHelpEffect =
+        AddText(layer, "battleHelpEffect", {{Stretch(), Around(0.8f, 120)}, 84, theme::text, deepPink});
+    events.rankUpEffect =
+        AddText(layer, "rankUpEffect",
+                {{Centre(440), Around(0.72f, 104)}, 68, paleGold, deepPink, theme::pink.WithAlpha(0.92f)});
 }
 
 SceneObject& AddLayer(SceneObject& parent) {

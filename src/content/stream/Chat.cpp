@@ -1,6 +1,6 @@
+#include "content/Texts.h"
 #include "content/stream/StreamAreas.h"
 #include "content/stream/StreamAssets.h"
-#include "content/Texts.h"
 #include "foundation/save/VQJSaveDataMaanger.h"
 #include "platform/tween/Tween.h"
 #include "stream/GameManager.h"
@@ -13,7 +13,7 @@ namespace {
 
 /// The rows have their full heights, 100 and 200, and the feed is shown at this scale.
 constexpr float feedScale = 0.42f;
-constexpr float feedWidth = 1060;
+constexpr float feedWidth = 1000;
 constexpr float rowGap = 12;
 constexpr float lineHeight = 100;
 constexpr float countHeight = 36;
@@ -31,7 +31,7 @@ void AddFace(SceneObject& line, const Label& comment) {
 
 void BuildCell(MessageDataView& view, SceneObject& body) {
     constexpr float radius = lineHeight / 2;
-    Panel(body, "bubble", {}, theme::glass, radius);
+    Edge(Panel(body, "bubble", {}, theme::panel.WithAlpha(0.82f), radius), Color::White().WithAlpha(0.14f), 4);
 
     view.hcRoot = Group(body, "hcRoot");
     view.hcBG = Panel(*view.hcRoot, "hcBG", {}, Color::White(), radius);
@@ -88,7 +88,8 @@ Label& AddCount(SceneObject& area) {
 }  // namespace
 
 void AddChat(StreamScene& scene) {
-    SceneObject& area = Group(*scene.streamHud, "MessageDataManager", {Stretch(theme::gap), Stretch(0, hud::menuTop + 12)});
+    SceneObject& area =
+        Group(*scene.streamHud, "MessageDataManager", {Stretch(theme::gap), Stretch(0, hud::menuTop + 12)});
     area.Add<CanvasGroup>().SetTakesInput(false);
 
     ScrollList& list = List(area, "scroller", {Left(0, feedWidth), Bottom(countHeight, lineHeight)}, rowGap);

@@ -1,6 +1,5 @@
 #include "content/stream/Motion.h"
 #include "content/stream/StreamAreas.h"
-#include "platform/services/Random.h"
 #include "stream/effects/ScoreTextManager.h"
 #include "stream/effects/ScoreTextUI.h"
 
@@ -9,16 +8,19 @@ using namespace kit;
 namespace {
 
 constexpr float numberScale = 0.66f;
-constexpr float lift = 230;
+constexpr float lift = 190;
 
-/// Pops each number in a little to one side, so that taps on one spot stay readable.
+/// Pops each number in on the next of a few lanes, so that taps on one spot stay readable.
 class Scatter : public Component {
-    struct Draws : Random {};
+    struct Turn {
+        std::size_t count = 0;
+    };
 
     void OnRunningChanged(bool running) override {
+        static constexpr float lanes[] = {-0.5f, 0.5f, -1, 0, 1};
         if (!running) return;
-        const float side = Service<Draws>().Float(-1, 1);
-        Object().localPosition = {side * 90, Service<Draws>().Float(-20, 20), 0};
+        const float side = lanes[Service<Turn>().count++ % std::size(lanes)];
+        Object().localPosition.x = side * 150;
         Object().localRotation = FromEuler({0, 0, side * -8});
         Punch(*this, 0.4f);
     }
@@ -29,7 +31,7 @@ void BuildNumber(SceneObject& object) {
     object.localScale = Vec3(numberScale);
     auto& number = object.Add<ScoreTextUI>();
     number.cg = object.Add<CanvasGroup>();
-    number.move = {0, 130, 0};
+    number.move = {0, 200, 0};
     // It stands on a line above the point: clear of the finger, and of the avatar's eyes at the screen's centre.
     number.label = Text(object, "label", {Stretch(), Stretch(-lift, lift)}, {.align = Align::Centre});
     number.label->vertical = Align::End;

@@ -24,9 +24,10 @@ protected:
 TEST_F(SceneEffects, AFlipbookPlaysItsSheetForwardThenBackAndStopsWithItsObject) {
     object.Add<AnimatedTexture>().Animations = {{GlyphTexture('a'), TOrder::PingPong, 2, 2, 2}};
     std::vector<Vec2> offsets;
+    Service<Scene>().Settle();
     for (int frame = 0; frame < 8; ++frame) {
-        player.Frames(1);
         offsets.emplace_back(Shown().mainScaleOffset.z, Shown().mainScaleOffset.w);
+        player.Frames(1);
     }
     EXPECT_EQ(offsets, (std::vector<Vec2>{{0, .5}, {.5, .5}, {0, 0}, {.5, 0}, {.5, 0}, {0, 0}, {.5, .5}, {0, .5}}));
     object.SetActive(false);
@@ -39,9 +40,10 @@ TEST_F(SceneEffects, PingPongPlaysEachEndSheetTwice) {
     flipbook.AnimationsOrder = TOrder::PingPong;
     flipbook.Animations = {{GlyphTexture('a')}, {GlyphTexture('b')}, {GlyphTexture('c')}};
     std::string sheets;
+    Service<Scene>().Settle();
     for (int frame = 0; frame < 8; ++frame) {
-        player.Frames(1);
         sheets += static_cast<char>(Shown().mainTexture->glyph);
+        player.Frames(1);
     }
     EXPECT_EQ(sheets, "abccbaab");
 }
