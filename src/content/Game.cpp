@@ -5,6 +5,7 @@
 #include "content/rooms/RoomAssets.h"
 #include "content/samples/SampleAdNetwork.h"
 #include "content/samples/SampleStoreReview.h"
+#include "content/editor/EditorScene.h"
 #include "content/sounds/SoundAssets.h"
 #include "content/stream/StreamAssets.h"
 #include "content/stream/StreamScene.h"
@@ -36,5 +37,6 @@ void StartGame() {
     SceneLoader& scenes = Service<SceneLoader>();
     scenes.Register(std::string(SceneName::TitleScene), {.build = BuildTitleScene});
     scenes.Register(std::string(SceneName::GameScene), {.build = BuildStreamScene});
+    scenes.Register(std::string(SceneName::EditScene), {.build = BuildEditorScene});
     scenes.LoadNow(SceneName::TitleScene);
 }

@@ -19,6 +19,8 @@
 #include "platform/services/Notifications.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Label.h"
+#include "rooms/Kardoset/KardosetSettingData.h"
+#include "rooms/materials/RoomMaterialEditManager.h"
 #include "stream/GameManager.h"
 #include "stream/TutorialEventData.h"
 #include "stream/avatar/AnimationManager.h"
@@ -98,6 +100,8 @@ void GameManager::LoadData() {
     if (IncrementGameManager::Instance()->IsLevelUp(stage)) EventManager::Instance()->ShowHyperChatEffect();
     if (Saves().GetSkinID() != PlayerSaveData::defaultSkin)
         CustomPlayerManager::Instance()->LoadData(Saves().GetSkinID());
+    KardosetSettingData::Instance()->Load();
+    RoomMaterialEditManager::Instance()->LoadData(Saves().GetRoomData(0).roomMatData);
     GetReturnReword();
 }
 

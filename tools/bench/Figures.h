@@ -8,6 +8,7 @@ double FloorMs();
 double StreamDrawMs();
 double LogicUs();
 double QuietAllocations();
+double RoomDrawMs();
 double ServerP99Ms();
 
 struct Figure {
@@ -21,5 +22,6 @@ inline constexpr Figure figures[] = {
     {"stream_draw_ms", StreamDrawMs},
     {"logic_us", LogicUs},
     {"quiet_allocations", QuietAllocations},
+    {"room_draw_ms", RoomDrawMs},
     {"server_p99_ms", ServerP99Ms},
 };

@@ -18,6 +18,8 @@ Camera& AddFollowCamera(SceneObject& parent, SceneObject& target) {
     constexpr float reach = room::halfWidth - clearance;
     auto& follow = camera.Object().Add<FollowCamera>();
     follow.target = target;
+    follow.distance = 6;
+    follow.pitch = -24;
     follow.limits = {{-reach, room::floorY + clearance, -reach}, {reach, room::ceilingY - clearance, reach}};
     return camera;
 }

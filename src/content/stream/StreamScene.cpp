@@ -13,6 +13,7 @@
 #include "content/online/ConsentWindow.h"
 #include "content/online/RankingBoard.h"
 #include "content/online/ServerClient.h"
+#include "content/rooms/FurnishedRoom.h"
 #include "content/stream/StreamAreas.h"
 #include "foundation/scenes/GameDirector.h"
 #include "platform/audio/AudioManager.h"
@@ -61,6 +62,7 @@ void BuildStreamScene(SceneObject& root) {
     AddSceneManagers(root);
     AddStreamerDataMaster(root);
     AddAvatar(root);
+    AddFurnishedRoom(root);
     AddServerClient(root);
     AddAdManager(root);
 

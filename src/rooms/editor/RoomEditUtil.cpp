@@ -3,6 +3,10 @@
 #include "foundation/save/VQJSaveDataMaanger.h"
 #include "foundation/scenes/SceneName.h"
 #include "foundation/text/DoubleExtensions.h"
+#include "online/ads/ADManager.h"
+#include "foundation/ui/SettingUIManager.h"
+#include "foundation/ui/NameInputManager.h"
+#include "platform/reactive/Broker.h"
 #include "online/api/APIManager.h"
 #include "online/api/Replies.h"
 #include "platform/animation/SpringBone.h"
@@ -23,6 +27,8 @@
 #include "stream/wallets/PremiumBankManager.h"
 
 namespace {
+
+constexpr int entriesPerAdvert = 5;
 
 VQJSaveDataMaanger& Saves() {
     return *VQJSaveDataMaanger::Instance();
@@ -46,11 +52,15 @@ void RoomEditUtil::Start() {
     LoadRoomAndWallets();
     previewCamera->Object().SetActive(false);
     WireButtons();
-    if (Saves().GetSkinID() != PlayerSaveData::defaultSkin) modelChange->ChangeModel(Saves().GetSkinID());
+    Subscribe(Broker::Of<NameInputManager>(), [this](const NameInputManager&) { UpdateChannelName(); });
+    WearSkin();
+    SettingUIManager::Instance()->ApplaySaveDataToUI();
+    if (ADManager::Find()) ADManager::HideBanner();
     SetPlayerShadow();
     RestoreStandingSpot();
     Saves().UpdateLang(Saves().GetLang());
     AskForLikes();
+    if (ADManager::Find() && Saves().data.trophyData.inEditRoomCount % entriesPerAdvert == 0) ADManager::ShowInterstitial();
     Subscribe(Service<Application>().quitting, [this] { Save(); });
 }
 
@@ -73,6 +83,13 @@ void RoomEditUtil::WireButtons() {
         playerObject->Children().front()->SetActive(isHide);
         PlayClick();
     });
+}
+
+void RoomEditUtil::WearSkin() {
+    if (Saves().GetSkinID() == PlayerSaveData::defaultSkin) return;
+    modelChange->ChangeModel(Saves().GetSkinID());
+    // The physics option has so far reached only the spring bones of the model that was just replaced.
+    Saves().UpdateSetting();
 }
 
 void RoomEditUtil::RestoreStandingSpot() {

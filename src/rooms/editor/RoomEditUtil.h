@@ -63,6 +63,7 @@ private:
     void Start() override;
     void LoadRoomAndWallets();
     void WireButtons();
+    void WearSkin();
     void RestoreStandingSpot();
     void AskForLikes();
     void ShowPreview(bool show);

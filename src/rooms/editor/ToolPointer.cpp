@@ -14,12 +14,12 @@ namespace {
 
 // In shares of the screen, from its bottom left.
 constexpr Rect clearOfControls{{0.14f, 0.3f}, {0.86f, 0.8f}};
-constexpr Vec2 besideAvatar{0.24f, 0.42f};
+constexpr Vec2 besideAvatar{0.23f, 0.47f};
 
 constexpr int searchSteps = 24;
 /// A step up or down the screen counts as longer, since a ghost in front of a piece or behind it is hard to tell apart.
 constexpr Vec2 stepCost{1, 3};
-constexpr Vec3 avatarSize{0.8f, 1.6f, 0.8f};
+constexpr Vec3 avatarSize{1.3f, 1.7f, 1};
 /// Things that share no more than this merely touch.
 constexpr float touching = 0.04f;
 

@@ -1,0 +1,6 @@
+#pragma once
+
+class SceneObject;
+
+/// The room editor.
+void BuildEditorScene(SceneObject& root);
