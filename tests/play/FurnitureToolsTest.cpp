@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "content/rooms/RoomLayout.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "rooms/Kardoset/ObjectRemover.h"
+#include "rooms/Kardoset/ObjectSelector.h"
 #include "rooms/Kardoset/RoomItemObject.h"
 #include "rooms/catalogue/RoomItemDataManager.h"
 #include "support/Decorator.h"
@@ -91,7 +93,8 @@ TEST(Placing, AModelWithACentredOriginStandsOnItsBottomAndLeavesNoPivotBehind) {
     player.Wait(0.2);
     EXPECT_EQ(player.Hub().mode, NONE);
     EXPECT_FALSE(Service<Scene>().Root().Find("Temp_Ghost_Pivot_Parent"));
-    EXPECT_EQ(std::ranges::count(Renderer::All(), "Box", [](const Renderer* shown) { return shown->Object().name; }), 1);
+    EXPECT_EQ(std::ranges::count(Renderer::All(), "Box", [](const Renderer* shown) { return shown->Object().name; }),
+              1);
 }
 
 TEST(Placing, TouchAloneReachesTheCeilingAndTheWallBehind) {
@@ -117,7 +120,8 @@ TEST(Placing, ADragMovesTheGhostAndControlsDoNot) {
     EXPECT_AT(player.Ghost().Position(), rightSpot);
     EXPECT_EQ(player.Placer().cam->Object().Rotation(), view);
 
-    for (const char* control : {"rotateLeftButton", "playerHideButton", "previewButton", "lookStick", "placeButton"}) player.Press(control);
+    for (const char* control : {"rotateLeftButton", "playerHideButton", "previewButton", "lookStick", "placeButton"})
+        player.Press(control);
     EXPECT_AT(player.Pieces().at(0)->Position(), rightSpot);
 }
 
@@ -143,7 +147,8 @@ TEST(Placing, EachNewGhostTakesFreeSpaceOnTheSameSurface) {
     player.Choose(boxes::stool);
     for (int copy = 0; copy < 6; ++copy) {
         EXPECT_NEAR(player.Ghost().Position().y, floorY, 0.001f);
-        for (const SceneObject* piece : player.Pieces()) EXPECT_GT(glm::distance(piece->Position(), player.Ghost().Position()), 0.45f);
+        for (const SceneObject* piece : player.Pieces())
+            EXPECT_GT(glm::distance(piece->Position(), player.Ghost().Position()), 0.45f);
         player.Press("placeButton");
     }
     player.PointAt({-1.5f, floorY + 2.5f, -room::halfWidth});
@@ -179,6 +184,28 @@ TEST(Placing, ARoomAboveItsLimitKeepsItsPiecesAndRefusesMore) {
     player.Press("placeButton");
     EXPECT_TRUE(player.CanPress("errorWindow/closeButton"));
     EXPECT_EQ(player.Text("limitLabel"), "設置数 20/20");
+}
+
+TEST(Removing, EveryPieceOfTheGameCanBePlacedAndTakenAwayAtOnce) {
+    Decorator player({.currentRank = 1}, Decorator::Catalogue::Real);
+    for (const RoomItemDataRow& row : player.Hub().selector->roomItemData->data) {
+        player.Press("furnitureButton");
+        player.Hub().selector->UseItem(row.itemID);
+        player.Frames(1);
+        player.Press("placeButton");
+        ASSERT_EQ(player.Pieces().size(), 1u) << row.itemID;
+        const SceneObject& piece = *player.Pieces().front();
+        EXPECT_NEAR(piece.Position().y, floorY, 0.01f) << row.itemID;
+        const BoxCollider* body = piece.Get<BoxCollider>();
+        ASSERT_TRUE(body) << row.itemID;
+        player.Press("doneButton");
+
+        player.Press("removeButton");
+        player.PointAt(piece.WorldMatrix() * Vec4(body->centre, 1));
+        player.Press("deleteButton");
+        ASSERT_TRUE(player.Pieces().empty()) << row.itemID;
+        player.Press("doneButton");
+    }
 }
 
 TEST(Removing, OnlyThePickIsHighlightedAndEverySlotComesBack) {

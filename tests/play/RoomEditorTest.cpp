@@ -2,6 +2,7 @@
 
 #include "content/rooms/RoomAssets.h"
 #include "content/rooms/RoomLayout.h"
+#include "platform/animation/SpringBone.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "rooms/editor/RoomEditUtil.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-using enum RoomItemDataRow::ROOM_ITEM_TYPE;
 using room::floorY;
 
 std::array<int, 4> MaterialIds(const VQJSaveData& save) {
@@ -36,18 +36,11 @@ std::array<int, 4> ShownMaterials() {
 std::vector<std::string> Poses(Decorator& player) {
     std::vector<std::string> poses;
     for (const SceneObject* piece : player.Pieces()) {
-        poses.push_back(fmt::format("{:.3f} {:.3f} {:.3f} / {:.2f} {:.2f} {:.2f}", piece->Position().x, piece->Position().y,
-                                    piece->Position().z, piece->EulerAngles().x, piece->EulerAngles().y, piece->EulerAngles().z));
+        poses.push_back(fmt::format("{:.3f} {:.3f} {:.3f} / {:.2f} {:.2f} {:.2f}", piece->Position().x,
+                                    piece->Position().y, piece->Position().z, piece->EulerAngles().x,
+                                    piece->EulerAngles().y, piece->EulerAngles().z));
     }
     return poses;
-}
-
-/// Of the game's own furniture, the first that a new player is offered.
-const RoomItemDataRow& Offered(RoomItemDataRow::ROOM_ITEM_TYPE type, bool isBought) {
-    for (const RoomItemDataRow& row : Service<RoomAssets>().furniture.data) {
-        if (row.unlockRank >= 50 && row.isBuyItem == isBought && (type == ALL || row.itemType == type)) return row;
-    }
-    throw std::runtime_error("a new player is offered no such furniture");
 }
 
 /// Gives the id of the material in that cell.
@@ -60,25 +53,21 @@ int UseMaterial(Decorator& player, const std::string& surface, Ref<RoomMaterialD
 }
 
 TEST(RoomEditor, ADecoratedRoomShowsInTheStreamAndOutlastsRestartsAndRevisits) {
-    Decorator player({.premiumMoney = 5000}, Decorator::Catalogue::Real);
-    const int bought = Offered(ALL, true).itemID;
-    const int price = Offered(ALL, true).itemPrice;
-    const int chair = Offered(CHAIR, false).itemID;
+    Decorator player({.premiumMoney = 100});
     player.Press("furnitureButton");
-    player.Press(player.CellOf(bought) + "/buyButton");
+    player.Press(player.CellOf(boxes::desk) + "/buyButton");
     player.Press("MessageViewManager/closeButton");
-    player.Press(player.CellOf(bought) + "/setButton");
+    player.Press(player.CellOf(boxes::desk) + "/setButton");
     player.PointAt({-1.4f, floorY, -3.6f});
     player.Press("rotateLeftButton");
     player.Press("placeButton");
-    player.PlaceAt(chair, {-1.5f, floorY + 2.5f, -room::halfWidth});
-    player.PlaceAt(Offered(DESK, false).itemID, {1.1f, floorY, -1});
-    const Bounds desk = player.Pieces().back()->Get<Renderer>()->WorldBounds();
-    player.PlaceAt(chair, {1.1f, floorY + 0.7f, -1});
-    player.PlaceAt(chair, {-0.9f, floorY, 0.2f});
+    player.PlaceAt(boxes::stool, {-1.5f, floorY + 2.5f, -room::halfWidth});
+    player.PlaceAt(boxes::desk, {1.1f, floorY, -1});
+    player.PlaceAt(boxes::stool, {1.1f, floorY + boxes::deskHeight, -1});
+    player.PlaceAt(boxes::stool, {-1.2f, floorY, -1.6f});
     player.Press("doneButton");
     player.Press("removeButton");
-    player.PointAt({-0.9f, floorY + 0.2f, 0.2f});
+    player.PointAt({-1.2f, floorY + 0.2f, -1.6f});
     player.Press("deleteButton");
     player.Press("doneButton");
 
@@ -86,28 +75,28 @@ TEST(RoomEditor, ADecoratedRoomShowsInTheStreamAndOutlastsRestartsAndRevisits) {
     ASSERT_EQ(pieces.size(), 4u);
     EXPECT_NEAR(pieces[0]->EulerAngles().y, 45, 0.01);
     EXPECT_NEAR(pieces[1]->Up().z, 1, 0.001);
-    EXPECT_GT(pieces[3]->Position().y, floorY + 0.4f);
-    EXPECT_LT(pieces[3]->Position().y, desk.max.y + 0.05f);
+    EXPECT_NEAR(pieces[3]->Position().y, floorY + boxes::deskHeight, 0.001);
 
     const RoomMaterialEditManager& surfaces = *RoomMaterialEditManager::Instance();
-    const std::array chosen{UseMaterial(player, "wall", surfaces.wall, 2), UseMaterial(player, "floor", surfaces.floor, 3),
-                            UseMaterial(player, "waku", surfaces.waku, 3), UseMaterial(player, "roof", surfaces.roof, 1)};
+    const std::array chosen{
+        UseMaterial(player, "wall", surfaces.wall, 2), UseMaterial(player, "floor", surfaces.floor, 3),
+        UseMaterial(player, "waku", surfaces.waku, 3), UseMaterial(player, "roof", surfaces.roof, 1)};
     EXPECT_EQ(ShownMaterials(), chosen);
 
     player.Leave();
     const std::vector<std::string> poses = Poses(player);
     ASSERT_EQ(poses.size(), 4u);
     EXPECT_EQ(ShownMaterials(), chosen);
-    EXPECT_EQ(player.StoredSave().playerData.premiumMoney, 5000 - price);
+    EXPECT_EQ(player.StoredSave().playerData.premiumMoney, 100 - boxes::deskPrice);
 
     player.Restart();
     player.PressStart();
     EXPECT_EQ(Poses(player), poses);
     EXPECT_EQ(ShownMaterials(), chosen);
-    for (int visit = 0; visit < 10; ++visit) {
-        // Every fifth entry would bring an advert.
-        player.Save().trophyData.inEditRoomCount = 0;
+    for (int entry = 2; entry <= 11; ++entry) {
         player.Enter();
+        ASSERT_EQ(player.IsShown("SampleInterstitial/view"), entry % 5 == 0) << entry;
+        if (entry % 5 == 0) player.Press("SampleInterstitial/closeButton");
         player.Leave();
     }
     EXPECT_EQ(Poses(player), poses);
@@ -190,7 +179,9 @@ TEST(RoomEditor, NeitherTheAvatarNorTheCameraLeavesTheRoom) {
 }
 
 TEST(RoomEditor, FurnitureStopsTheAvatarAndAWindowStopsTheKeys) {
-    Decorator player({.edit = [](VQJSaveData& save) { save.roomSaveDataList.at(0).roomData = {{boxes::desk, {0, floorY, 1}}}; }});
+    Decorator player({.edit = [](VQJSaveData& save) {
+        save.roomSaveDataList.at(0).roomData = {{boxes::desk, {0, floorY, 1}}};
+    }});
     const SceneObject& avatar = *RoomEditUtil::Instance()->playerObject;
     player.Key("S", 3);
     EXPECT_NEAR(avatar.Position().z, 0.3f, 0.1f);
@@ -233,6 +224,25 @@ TEST(RoomEditor, ThePreviewLastsWhileHeldAndTheAvatarHides) {
     EXPECT_TRUE(editor.playerObject->GetInChildren<Renderer>());
 }
 
+TEST(RoomEditor, TheHeaderShowsTheNameAndFollowsAChange) {
+    Decorator player({.channelName = "Moon"});
+    EXPECT_EQ(player.Text("chNameLabel"), "Moon");
+    player.Press("channel");
+    player.Wait(0.3);
+    player.Type("beam");
+    player.Press("enterButton");
+    EXPECT_TRUE(player.Text("chNameLabel").ends_with("beam"));
+}
+
+TEST(RoomEditor, ThePhysicsOptionReachesAWornSkin) {
+    for (const int physics : {0, 1}) {
+        Decorator player({.skinID = 3, .edit = [physics](VQJSaveData& save) { save.systemData.physics = physics; }});
+        const std::vector<SpringBone*> bones = RoomEditUtil::Instance()->playerObject->GetAllInChildren<SpringBone>();
+        ASSERT_FALSE(bones.empty());
+        EXPECT_EQ(bones.front()->IsEnabled(), physics == 0);
+    }
+}
+
 TEST(RoomEditor, LikesShowOnlyForARegisteredPlayerWhoGetsACount) {
     const struct {
         int id;
@@ -253,8 +263,10 @@ TEST(RoomEditor, LikesShowOnlyForARegisteredPlayerWhoGetsACount) {
 TEST(RoomEditor, AMaterialWindowOffersWhatSuitsItsSurfaceAndTheRank) {
     Decorator player;
     using enum RoomSurface;
-    const auto row = [](int id, RoomSurface type, int rank) { return RoomMaterialDataRow{.materialID = id, .type = type, .unlockRank = rank}; };
-    Service<RoomAssets>().materials.data = {row(0, RoomSurface::ALL, 1), row(1, FLOOR, 50), row(2, WALL, 45), row(3, WALL, 50)};
+    const auto row = [](int id, RoomSurface type, int rank) {
+        return RoomMaterialDataRow{.materialID = id, .type = type, .unlockRank = rank};
+    };
+    Service<RoomAssets>().materials.data = {row(0, ALL, 1), row(1, FLOOR, 50), row(2, WALL, 45), row(3, WALL, 50)};
     RoomMaterialEditManager& surfaces = *RoomMaterialEditManager::Instance();
     const auto listed = [&](const std::string& tab, Ref<RoomMaterialDataManager> window) {
         player.Press("buttonRoot/" + tab + "/button");

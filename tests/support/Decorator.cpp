@@ -32,7 +32,8 @@ PlayerOptions WithBoxes(PlayerOptions options) {
     options.launch = [launch = options.launch] {
         launch();
         std::vector<RoomItemDataRow>& rows = Service<RoomAssets>().furniture.data;
-        rows = {BoxRow(boxes::stool, CHAIR, 0, Vec3(0.5f)), BoxRow(boxes::desk, DESK, boxes::deskPrice, {1.2f, boxes::deskHeight, 0.8f}),
+        rows = {BoxRow(boxes::stool, CHAIR, 0, Vec3(0.5f)),
+                BoxRow(boxes::desk, DESK, boxes::deskPrice, {1.2f, boxes::deskHeight, 0.8f}),
                 BoxRow(boxes::globe, OTHER, 0, {0.5f, 1, 0.5f}, false), BoxRow(boxes::throne, CHAIR, 99, Vec3(1))};
         for (int i = 0; i < 10; ++i) rows.push_back(BoxRow(boxes::firstLamp + i, LAMP, 5, Vec3(0.3f)));
     };
@@ -50,7 +51,7 @@ void Decorator::Enter() {
     WaitFor("menu/editor");
     Press("menu/editor");
     WaitForScene("EditScene");
-    WaitFor("back");
+    Wait(0.1);
 }
 
 void Decorator::Leave() {
