@@ -14,12 +14,15 @@ constexpr int frameCount = 3000;
 constexpr int framesPerTap = 6;
 constexpr Vec2 tapPoint{270, 400};
 
-/// Far into the game, with every item bought, and gauges that take a few taps each.
+/// Far into the game, with every item bought, and gauges that take a few taps each. The view is at full quality,
+/// with the hair on its springs.
 VQJSaveData LateGame() {
     VQJSaveData data = NewPlayer();
     const StreamAssets& assets = Service<StreamAssets>();
     data.playerData.money = data.playerData.totalMoey = assets.items->data.back().itemBasePrice;
     data.playerData.currentStage = 5900;
+    data.systemData.quality = 0;
+    data.systemData.physics = 0;
     data.itemData.clear();
     for (const ItemDataRow& row : assets.items->data) data.itemData.push_back({row.itemID, 10});
     for (const ItemDataRow& row : assets.multipliers->data) data.itemDataTap.push_back({row.itemID, 3});
@@ -44,7 +47,27 @@ void GoLive(Driver& driver) {
     driver.Wait(5);
 }
 
+void RequireTaps(int count) {
+    if (VQJSaveDataMaanger::Instance()->data.trophyData.tapCount < count) {
+        throw std::runtime_error("something kept the taps from the stream");
+    }
+}
+
 }  // namespace
+
+/// One frame of the stream at ten taps a second, with numbers and particles flying and the chat full.
+double StreamDrawMs() {
+    constexpr int taps = 200;
+    Driver driver({.launch = LaunchLateGame});
+    GoLive(driver);
+    const double median = Median(taps, [&driver] {
+        driver.Tap(tapPoint);
+        driver.Frames(framesPerTap - 2);
+        return DrawMilliseconds(driver);
+    });
+    RequireTaps(taps);
+    return median;
+}
 
 /// The game's own work in a frame of the stream at ten taps a second, without drawing.
 double LogicUs() {
@@ -56,9 +79,7 @@ double LogicUs() {
         if (frame++ % framesPerTap == 2) driver.Up(tapPoint);
         return 1000 * Milliseconds([&driver] { driver.Frames(1); });
     });
-    if (VQJSaveDataMaanger::Instance()->data.trophyData.tapCount < frame / framesPerTap) {
-        throw std::runtime_error("something kept the taps from the stream");
-    }
+    RequireTaps(frame / framesPerTap);
     return median;
 }
 
