@@ -1,4 +1,4 @@
-// Draws the character sheets of docs/, and close-ups for whoever is working on a look.
+// Draws the sheets of docs/, and close-ups for whoever is working on a look.
 
 #include <algorithm>
 #include <cstdio>
@@ -8,13 +8,15 @@
 #include "content/characters/CharacterAssets.h"
 #include "content/characters/CharacterModel.h"
 #include "content/kit/Kit.h"
+#include "content/rooms/RoomAssets.h"
 #include "drive/Driver.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 
 namespace {
 
-constexpr const char* usage = "usage: glowreach-sheets cast|icons|motions FILE, or glowreach-sheets look FILE NAME...";
+constexpr const char* usage =
+    "usage: glowreach-sheets cast|icons|motions|furniture|materials FILE, or glowreach-sheets look FILE NAME...";
 constexpr int captionHeight = 26;
 
 struct Tile {
@@ -82,6 +84,22 @@ std::vector<Tile> Motions(glm::ivec2 size) {
     return tiles;
 }
 
+std::vector<Tile> Furniture(glm::ivec2 /*size*/) {
+    std::vector<Tile> tiles;
+    for (const RoomItemDataRow& row : Service<RoomAssets>().furniture.data) {
+        tiles.push_back({TextIn(row.itemName, language::english), row.itemImg});
+    }
+    return tiles;
+}
+
+std::vector<Tile> Materials(glm::ivec2 /*size*/) {
+    std::vector<Tile> tiles;
+    for (const RoomMaterialDataRow& row : Service<RoomAssets>().materials.data) {
+        tiles.push_back({TextIn(row.materialName, language::english), row.materialImg});
+    }
+    return tiles;
+}
+
 std::size_t TrianglesOf(const StreamerDataRow& row) {
     std::size_t count = 0;
     for (const ModelPart& part : Service<CharacterAssets>().ModelOf(row).Posed(*row.baseIdle->clip, 0)) {
@@ -134,6 +152,8 @@ Sheet SheetNamed(std::string_view name, std::span<char*> looks) {
     if (name == "cast") return {9, {250, 270}, Cast};
     if (name == "icons") return {11, {96, 96}, Icons};
     if (name == "motions") return {12, {170, 190}, Motions};
+    if (name == "furniture") return {8, {180, 170}, Furniture};
+    if (name == "materials") return {8, {180, 130}, Materials};
     if (name != "look" || looks.empty()) throw std::runtime_error(usage);
     return {looks.size() == 1 ? 3 : 5, looks.size() == 1 ? glm::ivec2(640, 800) : glm::ivec2(360, 460),
             [looks](glm::ivec2 size) { return CloseUps(size, looks); }};
