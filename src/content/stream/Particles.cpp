@@ -28,8 +28,8 @@ std::vector<Emitter> TapBurst() {
 
 std::vector<Emitter> MoneyShower() {
     const Emitter coins{.sprite = ParticleSprite::Coin, .colors = {theme::money, Color::Hex(0xFFC02E)}, .count = 46, .duration = 0.9f,
-                        .life = {1.5f, 1.9f}, .offset = {0, 1.15f, 0}, .area = {1.5f, 0.1f, 0.3f}, .direction = -upAxis, .spread = 12,
-                        .flat = true, .speed = {0.5f, 1}, .gravity = 1.1f, .size = {0.07f, 0.115f}, .flip = 1.6f, .fade = 0.15f};
+                        .life = {1.7f, 2.1f}, .offset = {0, 1.3f, 0}, .area = {1.5f, 0.1f, 0.3f}, .direction = -upAxis, .spread = 12,
+                        .flat = true, .speed = {0.7f, 1.2f}, .gravity = 1.1f, .size = {0.07f, 0.115f}, .flip = 1.6f, .fade = 0.15f};
     Emitter confetti = coins;
     confetti.sprite = ParticleSprite::Confetti;
     confetti.colors = {theme::pink, theme::cyan, theme::violet, theme::text};
