@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "career/rewards/RewardManager.h"
 #include "foundation/scenes/GameDirector.h"
 #include "foundation/text/DoubleExtensions.h"
 #include "platform/reactive/Broker.h"
@@ -213,6 +214,16 @@ TEST(Stream, TheCoinNoticeComesAnHourAfterLeavingUnlessThePlayerIsBackOrHasNotic
     stayAway(3600);
     EXPECT_EQ(shown.size(), 1u);
     EXPECT_EQ(player.StoredSave().systemData.noticeetting, 1);
+}
+
+TEST(Stream, AnAbsenceOverTenMinutesOffersALevelAMinuteUpToAnHour) {
+    for (const auto& [minutes, offer] : {std::pair{45.5, 136}, {180, 180}, {9.9, 0}, {-60, 0}}) {
+        Player player = Veteran({.currentStage = 25});
+        player.Focus(false);
+        player.Skip(minutes * 60);
+        player.Focus(true);
+        EXPECT_EQ(RewardManager::Instance()->getMoenyValue, offer) << minutes;
+    }
 }
 
 TEST(Stream, TheGatesSendTheirStepsByRank) {
