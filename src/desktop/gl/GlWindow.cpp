@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "desktop/HostError.h"
 
@@ -9,6 +10,14 @@ namespace {
 
 [[noreturn]] void Fail(std::string_view problem) {
     throw HostError(fmt::format("{} ({})", problem, SDL_GetError()));
+}
+
+/// A software renderer takes and frees megabytes in every frame. Handed back to the system each time, they cost some
+/// five hundred page faults a frame to get again.
+void KeepFreedMemory() {
+    constexpr int megabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 64 * megabyte);
+    mallopt(M_MMAP_THRESHOLD, 16 * megabyte);
 }
 
 }  // namespace
@@ -46,6 +55,7 @@ std::shared_ptr<GlWindow> GlWindow::Offscreen() {
 }
 
 void GlWindow::Open(const char* title, int width, int height) {
+    KeepFreedMemory();
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
