@@ -67,8 +67,8 @@ CharacterModel::CharacterModel(std::shared_ptr<const Rig> sharedRig, const PartK
     bodyMaterial = MakeMaterial({.shading = Shading::Toon,
                                  .shadeColor = Color::Hex(0xDCC6E8),
                                  .rimColor = Color::Hex(0xBFEFFF, 0.2f),
-                                 .outlineWidth = 0.0085f,
-                                 .outlineColor = Color::Hex(0x6A4470)});
+                                 .outlineWidth = 0.0098f,
+                                 .outlineColor = Color::Hex(0x5C3A66)});
     faceMaterial = MakeMaterial({.shading = Shading::Unlit,
                                  .blending = Blending::Translucent,
                                  .mainTexture = FaceSheet(palette, features.pupil, features.longLashes)});
