@@ -198,6 +198,9 @@ TEST(Removing, EveryPieceOfTheGameCanBePlacedAndTakenAwayAtOnce) {
         EXPECT_NEAR(piece.Position().y, floorY, 0.01f) << row.itemID;
         const BoxCollider* body = piece.Get<BoxCollider>();
         ASSERT_TRUE(body) << row.itemID;
+        EXPECT_NEAR(player.Ghost().Position().y, floorY, 0.01f) << row.itemID;
+        EXPECT_GT(glm::distance(player.Ghost().Position(), piece.Position()), std::min(body->size.x, body->size.z))
+            << row.itemID;
         player.Press("doneButton");
 
         player.Press("removeButton");

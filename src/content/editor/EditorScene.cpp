@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr Vec3 aboveRugs{0, 0.05f, 0};
+
 /// The room as the stream shows it.
 Camera& AddPreviewCamera(SceneObject& parent) {
     auto& camera = parent.AddChild("previewCamera").Add<Camera>();
@@ -37,10 +39,13 @@ void DressMarker(RoomEditUtil& controller) {
                                               .hidesOwnInside = true});
 
     SceneObject& ring = controller.Object().AddChild("spotRing");
-    ring.Add<MeshRenderer>(MakeMesh([] { return MeshBuilder::Lathe({{0.56f, 0}, {0.53f, 0.03f}, {0.5f, 0}}, 32).Build(); }),
+    ring.layer = Kardoset::ObjectPlacer::ghostLayer;
+    ring.Add<MeshRenderer>(MakeMesh([] {
+                               return MeshBuilder::Lathe({{0.56f, 0}, {0.53f, 0.03f}, {0.5f, 0}}, 32).Build();
+                           }),
                            std::vector{MakeMaterial({.shading = Shading::Unlit, .mainColor = theme::cyan})});
     controller.EveryFrame(Phase::LateUpdate, [&controller, &ring] {
-        if (controller.playerShadow) ring.SetPosition(controller.playerShadow->Position());
+        if (controller.playerShadow) ring.SetPosition(controller.playerShadow->Position() + aboveRugs);
     });
 
     const auto showsFigure = [&controller] {

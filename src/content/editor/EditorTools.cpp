@@ -39,7 +39,7 @@ void SetUpPlacer(KardosetSettingData& hub) {
     placer.positiveRotateKey = "RotateLeft";
     placer.negativeRotateKey = "RotateRight";
     hub.GhostMaterial = MakeMaterial({.blending = Blending::Translucent,
-                                      .mainColor = Color::Hex(0xB4F0FF, 0.72f),
+                                      .mainColor = Color::Hex(0xB4F0FF, 0.64f),
                                       .vertexColorShare = 0.7f,
                                       .emissionColor = Color::Hex(0x0A3A4A),
                                       .hidesOwnInside = true});
@@ -50,7 +50,8 @@ ObjectRemover& AddRemover(KardosetSettingData& hub) {
     remover.hitLayers = LayerMask::Of(room::furnitureLayer);
     remover.maxHitDistance = rayLength;
     remover.Delete_key = "Delete";
-    hub.DeleteMaterial = MakeMaterial({.mainColor = theme::danger, .vertexColorShare = 0.4f, .emissionColor = Color::Hex(0x400810)});
+    hub.DeleteMaterial =
+        MakeMaterial({.mainColor = theme::danger, .vertexColorShare = 0.4f, .emissionColor = Color::Hex(0x400810)});
     return remover;
 }
 
@@ -110,15 +111,18 @@ void AddPlacingControls(KardosetSettingData& hub) {
     Bind(ActionButton(row, "placeButton", {Stretch(2 * (tileWidth + 10)), Stretch()},
                       {.icon = "arrow-down-bold", .key = "editor.place", .textSize = 36}),
          placer.placeKey, "Space");
-    Bind(TileButton(row, "rotateRightButton", right(1), "rotate-right", "editor.turnRight"), placer.negativeRotateKey, "E");
-    Bind(TileButton(row, "doneButton", right(0), "check", "editor.done", theme::cyan), placer.editEndKey, Button::escapeKey);
+    Bind(TileButton(row, "rotateRightButton", right(1), "rotate-right", "editor.turnRight"), placer.negativeRotateKey,
+         "E");
+    Bind(TileButton(row, "doneButton", right(0), "check", "editor.done", theme::cyan), placer.editEndKey,
+         Button::escapeKey);
 }
 
 void AddRemovingControls(KardosetSettingData& hub, const ObjectRemover& remover) {
     SceneObject& view = ModeGroup(hub.Object(), "removing", {REMOVE});
     Widget& sight = *Icon(view, "sight", {Left(0, 56), Top(0, 56)}, "crosshairs").Object().Get<Widget>();
     sight.depth = theme::depth::tapArea;
-    sight.EveryFrame(Phase::LateUpdate, [&sight] { sight.MoveToScreenPoint(Service<Input>().FirstPlayer().worldPointer); });
+    sight.EveryFrame(Phase::LateUpdate,
+                     [&sight] { sight.MoveToScreenPoint(Service<Input>().FirstPlayer().worldPointer); });
 
     AddHint(view, "cursor-pointer", "editor.hint.remove", theme::danger);
     SceneObject& row = Group(view, "dock", dock);
@@ -136,8 +140,10 @@ void AddModeLabels(KardosetSettingData& hub) {
     tag.Watch([&hub] { return hub.mode == REMOVE; },
               [&tag](bool isRemoving) { tag.color = isRemoving ? theme::danger.Mix(theme::text, 0.3f) : theme::cyan; });
     hub.labelRoot = tag.Object();
-    hub.infoLabel = Text(tag.Object(), "infoLabel", inside, {.size = 26, .color = theme::night, .align = Align::Centre});
-    hub.limitRoot = Panel(hub.Object(), "limitRoot", {Centre(230), Bottom(aboveDock, 48)}, theme::glass, Image::round).Object();
+    hub.infoLabel =
+        Text(tag.Object(), "infoLabel", inside, {.size = 26, .color = theme::night, .align = Align::Centre});
+    hub.limitRoot =
+        Panel(hub.Object(), "limitRoot", {Centre(230), Bottom(aboveDock, 48)}, theme::glass, Image::round).Object();
     hub.limitLabel = Text(*hub.limitRoot, "limitLabel", inside, {.size = 26, .align = Align::Centre});
 }
 

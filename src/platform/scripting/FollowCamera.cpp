@@ -10,6 +10,8 @@ constexpr float lowestPitch = -65;
 constexpr float highestPitch = 55;
 /// Above this pitch the camera stops sinking and only tilts.
 constexpr float flattestOrbit = -12;
+/// Pushed in by a wall, it looks only part of the way down to the target, so that the room stays in view.
+constexpr float lookDownShare = 0.5f;
 constexpr float nearest = 2.5f;
 constexpr float farthest = 7;
 constexpr float followSharpness = 12;
@@ -54,7 +56,7 @@ void FollowCamera::Follow() {
     const Vec3 toFocus = focus - position;
     const float pitchToFocus = glm::degrees(std::atan2(toFocus.y, std::hypot(toFocus.x, toFocus.z)));
     Object().SetPosition(position);
-    Object().SetEulerAngles({pitchToFocus + pitch - orbitPitch, yaw, 0});
+    Object().SetEulerAngles({pitch + (pitchToFocus - orbitPitch) * lookDownShare, yaw, 0});
 }
 
 Vec3 FollowCamera::TargetFocus() const {

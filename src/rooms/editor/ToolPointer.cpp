@@ -17,18 +17,28 @@ constexpr Rect clearOfControls{{0.14f, 0.3f}, {0.86f, 0.8f}};
 constexpr Vec2 besideAvatar{0.23f, 0.47f};
 
 constexpr int searchSteps = 24;
-/// A step up or down the screen counts as longer, since a ghost in front of a piece or behind it is hard to tell apart.
-constexpr Vec2 stepCost{1, 3};
 constexpr Vec3 avatarSize{1.3f, 1.7f, 1};
 /// Things that share no more than this merely touch.
 constexpr float touching = 0.04f;
+
+/// What speaks against a spot for a new ghost. Each drawback outweighs the ones above it.
+namespace cost {
+/// For the screen's width and height. A ghost in front of a piece or behind it is harder to tell apart than one beside
+/// it.
+constexpr Vec2 step{0.2f, 1};
+constexpr float nearAvatar = 1;
+constexpr float floorInstead = 2;
+constexpr float inSomething = 4;
+constexpr float otherSurface = 8;
+constexpr float onLastPiece = 16;
+}  // namespace cost
 
 InputPlayer& Pointer() {
     return Service<Input>().FirstPlayer();
 }
 
-bool Overlap(const Bounds& a, const Bounds& b) {
-    return glm::all(glm::lessThan(a.min + touching, b.max)) && glm::all(glm::lessThan(b.min + touching, a.max));
+bool Overlap(const Bounds& a, const Bounds& b, float byMoreThan) {
+    return glm::all(glm::lessThan(a.min + byMoreThan, b.max)) && glm::all(glm::lessThan(b.min + byMoreThan, a.max));
 }
 
 }  // namespace
@@ -53,30 +63,26 @@ void ToolPointer::OnDestroy() {
 
 void ToolPointer::AimNewGhost() {
     Pointer().worldPointerFollowsHover = true;
-    const bool followsPiece = Pointer().WasPressed(placer->placeKey);
-    const Vec2 wanted = followsPiece ? Pointer().worldPointer : besideAvatar * Service<Screen>().Size();
-    if (followsPiece) {
-        const SceneObject& piece = placer->Pieces().back()->Object();
-        if (AimAtFreeSpot(wanted, {piece.Position(), piece.Up()})) return;
-    }
-    if (!AimAtFreeSpot(wanted, {controls->character->Object().Position(), upAxis})) Aim(wanted);
-}
+    const SceneObject* lastPiece =
+        Pointer().WasPressed(placer->placeKey) ? &placer->Pieces().back()->Object() : nullptr;
+    const Vec2 screen = Service<Screen>().Size();
+    const Vec2 wanted = lastPiece ? Pointer().worldPointer / screen : besideAvatar;
 
-bool ToolPointer::AimAtFreeSpot(Vec2 wanted, const Surface& surface) {
-    std::optional<Vec2> best;
-    const auto cost = [wanted](Vec2 point) { return glm::length((point - wanted) * stepCost); };
+    Vec2 best = wanted;
+    float lowestCost = std::numeric_limits<float>::infinity();
     for (int row = 0; row <= searchSteps; ++row) {
         for (int column = 0; column <= searchSteps; ++column) {
-            const Vec2 share =
+            const Vec2 spot =
                 glm::mix(clearOfControls.min, clearOfControls.max, Vec2(column, row) / float(searchSteps));
-            const Vec2 point = share * Service<Screen>().Size();
-            if ((best && cost(point) >= cost(*best)) || IsBehindAvatar(point)) continue;
-            Aim(point);
-            if (GhostFits(surface)) best = point;
+            Aim(spot * screen);
+            const float total =
+                glm::length((spot - wanted) * cost::step) + SurfaceCost(lastPiece) + CrowdingCost(lastPiece);
+            if (total >= lowestCost) continue;
+            lowestCost = total;
+            best = spot;
         }
     }
-    if (best) Aim(*best);
-    return best.has_value();
+    Aim(best * screen);
 }
 
 void ToolPointer::Aim(Vec2 point) {
@@ -84,24 +90,33 @@ void ToolPointer::Aim(Vec2 point) {
     placer->MoveGhostObject();
 }
 
-bool ToolPointer::GhostFits(const Surface& surface) const {
-    SceneObject& ghost = *placer->ghostObjInstance;
-    const bool isOnSurface = glm::dot(ghost.Up(), surface.normal) > 0.99f &&
-                             std::abs(glm::dot(ghost.Position() - surface.point, surface.normal)) < 0.1f;
-    const auto* renderer = isOnSurface ? ghost.GetInChildren<Renderer>() : nullptr;
-    if (!renderer) return false;
+float ToolPointer::SurfaceCost(const SceneObject* lastPiece) const {
+    const SceneObject& ghost = *placer->ghostObjInstance;
+    const auto standsLike = [&ghost](const SceneObject& other) {
+        return glm::dot(ghost.Up(), other.Up()) > 0.99f &&
+               std::abs(glm::dot(ghost.Position() - other.Position(), other.Up())) < 0.1f;
+    };
+    if (lastPiece && standsLike(*lastPiece)) return 0;
+    return standsLike(controls->character->Object()) ? cost::floorInstead : cost::otherSurface;
+}
 
+float ToolPointer::CrowdingCost(const SceneObject* lastPiece) const {
+    const auto* renderer = placer->ghostObjInstance->GetInChildren<Renderer>();
+    if (!renderer) return 0;
     const Bounds needed = renderer->WorldBounds();
     const Vec3 avatarCentre = controls->character->Object().Position() + upAxis * avatarSize / 2.f;
-    if (Overlap(needed, Bounds::Around(avatarCentre, avatarSize))) return false;
-    // Something flat overlaps nothing, so it must also not lie on the very piece that it follows.
-    const auto under =
-        Raycast({ghost.Position() + ghost.Up() * touching, -ghost.Up()}, 2 * touching, placer->groundLayer);
-    if (under && under->object->Position() == surface.point) return false;
-    return std::ranges::none_of(BoxCollider::All(), [&](const BoxCollider* box) {
-        return placer->groundLayer.Has(box->Object().layer) &&
-               Overlap(needed, Bounds::Around(box->centre, box->size).Transformed(box->Object().WorldMatrix()));
-    });
+    const bool isNearAvatar =
+        Overlap(needed, Bounds::Around(avatarCentre, avatarSize), touching) || IsBehindAvatar(Pointer().worldPointer);
+
+    bool isInSomething = false;
+    for (const BoxCollider* box : BoxCollider::All()) {
+        if (!placer->groundLayer.Has(box->Object().layer)) continue;
+        const Bounds taken = Bounds::Around(box->centre, box->size).Transformed(box->Object().WorldMatrix());
+        // Even touching the last piece is too near: a flat ghost would lie on it unseen.
+        if (&box->Object() == lastPiece && Overlap(needed, taken, -touching)) return cost::onLastPiece;
+        isInSomething |= Overlap(needed, taken, touching);
+    }
+    return (isNearAvatar ? cost::nearAvatar : 0) + (isInSomething ? cost::inSomething : 0);
 }
 
 bool ToolPointer::IsBehindAvatar(Vec2 point) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/math/Geometry.h"
+#include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 
 class PointerTarget;
@@ -20,18 +20,12 @@ public:
     Ref<WalkControls> controls;
 
 private:
-    /// A plane that the ghost stands on.
-    struct Surface {
-        Vec3 point;
-        Vec3 normal;
-    };
-
     void Start() override;
     void OnDestroy() override;
     void AimNewGhost();
-    /// Aims at the screen point nearest to `wanted` where the ghost has room on that surface. False if there is none.
-    bool AimAtFreeSpot(Vec2 wanted, const Surface& surface);
     void Aim(Vec2 point);
-    bool GhostFits(const Surface& surface) const;
+    // What speaks against the ghost's present pose. `lastPiece` is the piece that it follows, if it does.
+    float SurfaceCost(const SceneObject* lastPiece) const;
+    float CrowdingCost(const SceneObject* lastPiece) const;
     bool IsBehindAvatar(Vec2 point) const;
 };
