@@ -6,6 +6,7 @@
 #include "content/samples/SampleAdNetwork.h"
 #include "content/samples/SampleStoreReview.h"
 #include "content/editor/EditorScene.h"
+#include "content/online/VisitScene.h"
 #include "content/sounds/SoundAssets.h"
 #include "content/stream/StreamAssets.h"
 #include "content/stream/StreamScene.h"
@@ -38,5 +39,6 @@ void StartGame() {
     scenes.Register(std::string(SceneName::TitleScene), {.build = BuildTitleScene});
     scenes.Register(std::string(SceneName::GameScene), {.build = BuildStreamScene});
     scenes.Register(std::string(SceneName::EditScene), {.build = BuildEditorScene});
+    scenes.Register(std::string(SceneName::UserRoomScene), {.build = BuildVisitScene});
     scenes.LoadNow(SceneName::TitleScene);
 }

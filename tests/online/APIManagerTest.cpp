@@ -4,12 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/foundation/SceneManagers.h"
 #include "content/kit/Kit.h"
 #include "content/online/ServerClient.h"
 #include "foundation/save/VQJSaveDataMaanger.h"
 #include "online/api/Replies.h"
-#include "support/Player.h"
+#include "support/BareScene.h"
+#include "support/Online.h"
 #include "support/ScriptedHttp.h"
 
 namespace {
@@ -17,13 +17,9 @@ namespace {
 using testing::ElementsAre;
 using testing::EndsWith;
 
-void LaunchClientAlone() {
-    Service<Scene>().Replace("Client", [](SceneObject& root) {
-        AddSceneManagers(root);
-        AddServerClient(root);
-        kit::ActionButton(root, "control", {}, {});
-    });
-    VQJSaveDataMaanger::Instance()->Load();
+void AddClientAndControl(SceneObject& root) {
+    AddServerClient(root);
+    kit::ActionButton(root, "control", {}, {});
 }
 
 class APIManagerTest : public testing::Test {
@@ -35,15 +31,8 @@ protected:
         player.WaitUntil([&] { return result.has_value(); });
         return *result;
     }
-    /// Reads the message window, and closes it.
-    std::string Message() {
-        player.WaitFor("MessageViewManager/closeButton");
-        const std::string text = player.Text("MessageViewManager/messageLabel");
-        player.Press("MessageViewManager/closeButton");
-        return text;
-    }
 
-    Player player{{.launch = LaunchClientAlone}};
+    Player player = InBareScene(AddClientAndControl);
     ScriptedHttp& http = ScriptedHttp::Install(player);
     APIManager& api = *APIManager::Instance();
 };
@@ -139,7 +128,7 @@ TEST_F(APIManagerTest, SaveAndDebugTestReportSuccessOnlyWhenThereWasOne) {
     const std::string success = api.regComplateText.GetText();
     const auto saved = [this] {
         api.Save();
-        return Message();
+        return TakeMessage(player);
     };
 
     http.Refuse("reg");
@@ -160,10 +149,10 @@ TEST_F(APIManagerTest, SaveAndDebugTestReportSuccessOnlyWhenThereWasOne) {
     EXPECT_EQ(saved(), maintenance);
 
     api.DebugTest();
-    EXPECT_EQ(Message(), success);
+    EXPECT_EQ(TakeMessage(player), success);
     http.Answer("getref", "maintenance");
     api.DebugTest();
-    EXPECT_EQ(Message(), maintenance);
+    EXPECT_EQ(TakeMessage(player), maintenance);
 }
 
 }  // namespace

@@ -109,8 +109,8 @@ TEST_F(RepliesTest, MoveLogsAndListsAreHeldToTheSameRules) {
 TEST_F(RepliesTest, OtherPlayersWordsAreRepairedAndCut) {
     EXPECT_EQ(replies::ShownName("<b>{0}</b>\nみ\xFF"), "<b>{0}</b> み\uFFFD");
     EXPECT_EQ(replies::ShownName(std::string(24, 'x')), std::string(24, 'x'));
-    EXPECT_EQ(replies::ShownName(std::string(25, 'x')), std::string(23, 'x') + "…");
-    EXPECT_EQ(replies::ShownMessage(std::string(100'000, 'x')), std::string(99, 'x') + "…");
+    EXPECT_EQ(replies::ShownName(std::string(25, 'x')), "xxxxxxxxxxxxxxxxxxxxxxx…");
+    EXPECT_EQ(replies::ShownMessage(std::string(100'000, 'x')), fmt::format("{:x>99}…", ""));
 }
 
 }  // namespace

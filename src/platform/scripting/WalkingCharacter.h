@@ -26,13 +26,14 @@ public:
     void WalkTo(SceneObject& target, float stopDistance);
     /// It has been sent somewhere and has not yet arrived.
     bool IsOnItsWay() const { return static_cast<bool>(destination); }
+    /// The nearest point of its area.
+    Vec3 KeptInArea(Vec3 point) const;
 
 private:
     void Start() override;
     void Walk();
     Vec3 StepToDestination(float reach);
     Vec3 SlideAlongObstacles(Vec3 step) const;
-    Vec3 KeptInArea(Vec3 point) const;
     void TurnToward(Vec3 direction);
 
     Vec3 steering{0};

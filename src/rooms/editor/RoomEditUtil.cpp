@@ -170,8 +170,9 @@ void RoomEditUtil::UpdateChannelName() {
 void RoomEditUtil::GetLike() {
     APIManager& api = *APIManager::Instance();
     Run(api.GetLike(), [this, &api] {
-        if (!replies::ReadCount(api.result)) return;
+        const std::optional<int> likes = replies::ReadCount(api.result);
+        if (!likes) return;
         likeRoot->SetActive(true);
-        likeCountLabel->text = api.result;
+        likeCountLabel->text = std::to_string(*likes);
     });
 }
