@@ -30,13 +30,14 @@ void AddTutorialWindow(SceneObject& root) {
     tutorial.data = Service<CareerAssets>().tutorials;
 
     CanvasGroup& view = Overlay(object, "modalView", theme::depth::tutorial, theme::night.WithAlpha(0.2f));
-    Image& box = Panel(view.Object(), "itemWindow", {Centre(690), Bottom(240, 300)}, Color::Hex(0x45368A), Color::Hex(0x2B2156), 36);
+    Image& box = Panel(view.Object(), "itemWindow", {Centre(690), Bottom(226, 280)}, Color::Hex(0x45368A),
+                       Color::Hex(0x2B2156), 36);
     box.shadow = {Color::Black().WithAlpha(0.45f), 20, 10};
     Edge(box, theme::cyan, 3);
     Image& tag = Panel(box.Object(), "tag", {Left(28, 250), Top(-26, 52)}, theme::cyan, Image::round);
     Caption(tag.Object(), "title", Inset(6), "tutorial.title",
             {.size = 26, .color = theme::night, .align = Align::Centre, .icon = "lightbulb"});
-    tutorial.infoLabel = Text(box.Object(), "infoLabel", {Stretch(32), Top(48, 140)}, {.size = 34});
+    tutorial.infoLabel = Text(box.Object(), "infoLabel", {Stretch(32), Top(48, 120)}, {.size = 36});
     tutorial.infoLabel->vertical = Align::Start;
     AddPageControls(box.Object(), tutorial);
 

@@ -3,6 +3,7 @@
 #include "content/Texts.h"
 #include "content/foundation/SharedWindows.h"
 #include "foundation/save/VQJSaveDataMaanger.h"
+#include "foundation/screen/ScreenRate.h"
 #include "foundation/text/SystemTextManager.h"
 #include "foundation/time/DateTimeManager.h"
 
@@ -10,5 +11,6 @@ void AddSceneManagers(SceneObject& root) {
     root.AddChild("VQJSaveDataMaanger").Add<VQJSaveDataMaanger>();
     root.AddChild("DateTimeManager").Add<DateTimeManager>();
     root.AddChild("SystemTextManager").Add<SystemTextManager>().systemData = Service<TextAssets>().Table();
+    root.AddChild("ScreenRate").Add<ScreenRate>();
     AddMessageWindow(root);
 }

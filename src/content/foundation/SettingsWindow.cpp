@@ -26,7 +26,8 @@ ToggleButton& AddOption(SceneObject& rows, const Option& option) {
     SceneObject& row = Card(rows, "ToggleButton").Object();
     Icon(row, "glyph", {Left(22, 52), Centre(52)}, option.icon, theme::cyan);
     Caption(row, "caption", {Stretch(94, 270), Stretch(theme::tightGap)}, option.key);
-    Button& button = ActionButton(row, option.name, {Right(10, 250), Centre(theme::touchSize)}, {.icon = "swap-horizontal"});
+    Button& button =
+        ActionButton(row, option.name, {Right(10, 250), Centre(theme::touchSize)}, {.icon = "swap-horizontal"});
 
     auto& toggle = button.Object().Add<ToggleButton>();
     toggle.button = button;
@@ -36,7 +37,7 @@ ToggleButton& AddOption(SceneObject& rows, const Option& option) {
     toggle.Watch([&toggle] { return toggle.currentID; },
                  [&button, isSwitch](int choice) {
                      SetTone(button, !isSwitch ? Tone::Accent : choice == 0 ? Tone::Primary : Tone::Quiet);
-                     if (isSwitch) CaptionOf(button).icon = IconCharacter(choice == 0 ? "toggle-switch" : "toggle-switch-off");
+                     if (isSwitch) CaptionOf(button).icon = IconCharacter(choice == 0 ? "check" : "close");
                  });
     return toggle;
 }
@@ -45,20 +46,24 @@ ToggleButton& AddOption(SceneObject& rows, const Option& option) {
 
 void AddSettingsWindow(SceneObject& root, Button& opener) {
     constexpr float shortHeight = Window::headerHeight + optionsHeight - rowGap + theme::margin;
-    const Window window = AddWindow(
-        root, {.name = "SettingUIManager", .icon = "settings", .titleKey = "settings.title", .height = shortHeight, .accent = theme::violet});
+    const Window window = AddWindow(root, {.name = "SettingUIManager",
+                                           .icon = "settings",
+                                           .titleKey = "settings.title",
+                                           .height = shortHeight,
+                                           .accent = theme::violet});
     ModalBaseManager& modal = AddModal(window);
     modal.Subscribe(opener.clicked, [&modal] { modal.Open(); });
 
     auto& settings = window.root.Add<SettingUIManager>();
     SceneObject& rows = Column(window.body, "options", {}, rowHeight, rowGap).Object();
-    settings.langButton = AddOption(rows, {"langButton", "translate", "settings.language", {"settings.japanese", "settings.english"}});
+    settings.langButton =
+        AddOption(rows, {"langButton", "translate", "settings.language", {"settings.japanese", "settings.english"}});
     settings.bgmButton = AddOption(rows, {"bgmButton", "music-note", "settings.sound"});
     settings.voiceButton = AddOption(rows, {"voiceButton", "voice", "settings.voice"});
     settings.noticeButton = AddOption(rows, {"noticeButton", "bell", "settings.notices"});
     settings.vibrationButton = AddOption(rows, {"vibrationButton", "vibrate", "settings.vibration"});
-    settings.qualityButton =
-        AddOption(rows, {"qualityButton", "image", "settings.quality", {"settings.high", "settings.middle", "settings.low"}});
+    settings.qualityButton = AddOption(
+        rows, {"qualityButton", "image", "settings.quality", {"settings.high", "settings.middle", "settings.low"}});
     settings.physicsButton = AddOption(rows, {"physicsButton", "weather-windy", "settings.physics"});
 
     Button& review = ActionButton(window.body, "reviewButton", {Stretch(), Top(optionsHeight + 6, theme::buttonHeight)},

@@ -35,7 +35,7 @@ void FollowText(Image& band, const Label& label, const CanvasGroup& textGroup) {
 
 AnimatedText& AddText(SceneObject& parent, std::string name, const Look& look) {
     SceneObject& slot = Group(parent, "slot", look.box);
-    Image* band = look.band.a > 0 ? &Panel(slot, "band", {}, look.band, Image::round) : nullptr;
+    Image* band = look.band.a > 0 ? &Panel(slot, "band", {}, look.band, 56) : nullptr;
     Label& label = Text(slot, std::move(name), {Stretch(theme::gap), Stretch()},
                         {.size = look.size, .color = look.color, .align = Align::Centre, .outlined = true});
     label.outlineColor = look.outline;
@@ -46,12 +46,6 @@ AnimatedText& AddText(SceneObject& parent, std::string name, const Look& look) {
         FollowText(*band, label, group);
     }
     return label.Object().Add<AnimatedText>();
-}
-
-/// Hides a banner for as long as a pop-up in the same place has something to say.
-void YieldTo(const AnimatedText& popUp, AnimatedText& banner) {
-    banner.Watch([&label = *popUp.Object().Get<Label>()] { return label.text.empty(); },
-                 [&group = *banner.Object().Get<CanvasGroup>()](bool isFree) { group.alpha = isFree ? 1 : 0; });
 }
 
 /// Each has a place of its own, above the avatar's head or below its chin, since any of them can show together.
@@ -66,9 +60,10 @@ void AddStreamTexts(EventManager& events, SceneObject& layer) {
     events.viewEffect =
         AddText(layer, "viewEffect",
                 {{Centre(500), Around(0.572f, 112)}, 40, theme::text, deepBlue, theme::violet.WithAlpha(0.88f)});
-    events.tutorialTapHelpText = AddText(
-        layer, "tutorialTapHelpText", {{betweenColumns, Around(0.6f, 160)}, 36, theme::text, deepPink, theme::glass});
-    YieldTo(*events.viewEffect, *events.tutorialTapHelpText);
+    // Beside the chat, where the skills will later be.
+    const Box helpPlace{Right(12, 290), Bottom(hud::menuTop + 56, 176)};
+    events.tutorialTapHelpText =
+        AddText(layer, "tutorialTapHelpText", {helpPlace, 32, theme::text, deepPink, theme::glass});
     events.collaborationText = AddText(layer, "collaborationText",
                                        {{Right(hud::columnWidth + 8, 250), Bottom(hud::menuTop + 8, 40)},
                                         23,
