@@ -175,6 +175,7 @@ TEST(TextLayout, WrapsThenShrinksThenEndsInAnEllipsis) {
     const auto lay = [&](std::u32string text, Vec2 room) { return TextLayout::Of({text, room, 10}, fonts); };
     EXPECT_THAT(Lines(lay(U"one two\nthree", {50, 100})), testing::ElementsAre("one ", "two\n", "three"));
     EXPECT_THAT(Lines(lay(U"こんにちは。", {50, 100})), testing::ElementsAre("こんにち", "は。"));
+    EXPECT_THAT(Lines(lay(U"家具が増えたよ", {50, 100})), testing::ElementsAre("家具が", "増えたよ"));
 
     const TextLayout shrunk = lay(U"overlong", {50, 100});
     EXPECT_THAT(Lines(shrunk), testing::ElementsAre("overlong"));

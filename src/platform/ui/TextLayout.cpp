@@ -17,7 +17,17 @@ constexpr char32_t ellipsis = U'…';
 struct Line {
     std::size_t begin;
     std::size_t end;
+    bool endsPhrase = true;
 };
+
+/// Japanese may break almost anywhere, but reads best broken after a mark or after the kana that end a word.
+bool EndsPhrase(char32_t last, char32_t next) {
+    const auto isHiragana = [](char32_t c) { return c >= U'ぁ' && c <= U'ゟ'; };
+    const bool isMark = last < U'ぁ' || (last >= U'！' && last <= U'？');
+    const bool isDigit = last >= U'0' && last <= U'9';
+    const bool isPrefix = last == U'お' || last == U'ご';
+    return (isMark && !isDigit) || last == U'を' || (isHiragana(last) && !isHiragana(next) && !isPrefix);
+}
 
 /// A text with its widths in ems and the places where a line may end.
 struct Measured {
@@ -42,12 +52,17 @@ struct Measured {
         std::vector<Line> lines;
         std::size_t begin = 0;
         std::size_t lastBreak = 0;
+        std::size_t lastPhrase = 0;
         for (std::size_t i = 0; i < text.size(); ++i) {
             if (i > begin && Width({begin, i + 1}) > width && (lastBreak > begin || splitsWords)) {
-                lines.push_back({begin, lastBreak > begin ? lastBreak : i});
+                const bool isClean = lastPhrase > begin && Width({lastPhrase, i + 1}) <= width;
+                lines.push_back({begin, isClean ? lastPhrase : lastBreak > begin ? lastBreak : i, isClean});
                 begin = lines.back().end;
             }
-            if (breaks[i] == LINEBREAK_ALLOWBREAK) lastBreak = i + 1;
+            if (breaks[i] == LINEBREAK_ALLOWBREAK) {
+                lastBreak = i + 1;
+                if (EndsPhrase(text[i], text[i + 1])) lastPhrase = lastBreak;
+            }
             if (text[i] == U'\n') {
                 lines.push_back({begin, i + 1});
                 begin = i + 1;
@@ -59,9 +74,12 @@ struct Measured {
 
     /// The same number of lines, as even as they can be, so that centred text has no stray last word.
     std::vector<Line> Balance(std::vector<Line> lines, float width) const {
+        const auto cleanEnds = [](const std::vector<Line>& of) {
+            return std::ranges::count(of, true, &Line::endsPhrase);
+        };
         for (float narrower = width - 1; narrower > width / 2; --narrower) {
             std::vector<Line> tried = Wrap(narrower, false);
-            if (tried.size() > lines.size()) break;
+            if (tried.size() > lines.size() || cleanEnds(tried) < cleanEnds(lines)) break;
             lines = std::move(tried);
         }
         return lines;
