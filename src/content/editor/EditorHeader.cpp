@@ -23,7 +23,7 @@ void AddChannelName(RoomEditUtil& controller) {
     SceneObject& plate = Plate(button.Object(), "plate", {Stretch(), Stretch(10)});
     const Box line{Stretch(theme::margin, 60), Stretch(theme::tightGap)};
     Label& name = Text(plate, "chNameLabel", line);
-    SceneObject& prompt = Caption(plate, "prompt", line, "editor.noName", {.size = 26, .color = theme::quietText}).Object();
+    Prompt(name, "editor.noName", {.size = 26, .color = theme::quietText});
     Icon(plate, "pencil", {Right(20, 32), Centre(32)}, "pencil", theme::quietText);
     name.wraps = false;
     controller.chNameLabel = name;
@@ -31,33 +31,39 @@ void AddChannelName(RoomEditUtil& controller) {
     // The controller writes the name only when it changes. The first text has to wait until it has read the save.
 
     name.NextFrame([&controller] { controller.UpdateChannelName(); });
-    name.Watch([&name] { return name.text.empty(); }, [&prompt](bool isEmpty) { prompt.SetActive(isEmpty); });
 }
 
 void AddViewButtons(RoomEditUtil& controller) {
     SceneObject& parent = controller.Object();
-    controller.previewButton = TileButton(parent, "previewButton", {sideColumn, Top(112, 104)}, "video", "editor.preview", theme::pink);
-    controller.playerHideButton = TileButton(parent, "playerHideButton", {sideColumn, Top(228, 104)}, "account", "editor.avatar", theme::cyan);
+    controller.previewButton =
+        TileButton(parent, "previewButton", {sideColumn, Top(112, 104)}, "video", "editor.preview", theme::pink);
+    controller.playerHideButton =
+        TileButton(parent, "playerHideButton", {sideColumn, Top(228, 104)}, "account", "editor.avatar", theme::cyan);
     Image& glyph = *controller.playerHideButton->Object().Find("glyph")->Get<Image>();
-    glyph.Watch([&controller] { return controller.isHide; },
-                [&glyph](bool isShown) { glyph.sprite = GlyphTexture(IconCharacter(isShown ? "account" : "account-off")); });
+    glyph.Watch(
+        [&controller] { return controller.isHide; },
+        [&glyph](bool isShown) { glyph.sprite = GlyphTexture(IconCharacter(isShown ? "account" : "account-off")); });
 
     controller.likeRoot = Plate(parent, "likeRoot", {sideColumn, Top(344, 52)});
-    controller.likeCountLabel = Text(*controller.likeRoot, "likeCountLabel", {Stretch(10), Stretch(4)},
-                                     {.size = theme::smallText, .align = Align::Centre, .icon = "heart", .iconColor = theme::pink}, "0");
+    controller.likeCountLabel =
+        Text(*controller.likeRoot, "likeCountLabel", {Stretch(10), Stretch(4)},
+             {.size = theme::smallText, .align = Align::Centre, .icon = "heart", .iconColor = theme::pink}, "0");
 }
 
 }  // namespace
 
 void AddHeader(RoomEditUtil& controller) {
     SceneObject& parent = controller.Object();
-    Button& back = RoundButton(parent, "back", {Left(theme::tightGap, theme::touchSize), barButton}, "arrow-left", Tone::Primary);
+    Button& back =
+        RoundButton(parent, "back", {Left(theme::tightGap, theme::touchSize), barButton}, "arrow-left", Tone::Primary);
     controller.Subscribe(back.clicked, [&controller] { controller.ChangeGameScene(); });
 
     AddChannelName(controller);
-    controller.premiumMoneyLabel = Text(Plate(parent, "diamonds", {Right(104, 180), barPlate}), "premiumMoneyLabel", {Stretch(theme::gap), Stretch(4)},
-                                        {.color = theme::diamond, .align = Align::Centre, .icon = "💎"}, "0");
-    AddSettingsWindow(parent, RoundButton(Group(parent, "menu"), "settings", {Right(theme::tightGap, theme::touchSize), barButton}, "settings"));
+    controller.premiumMoneyLabel =
+        Text(Plate(parent, "diamonds", {Right(104, 180), barPlate}), "premiumMoneyLabel",
+             {Stretch(theme::gap), Stretch(4)}, {.color = theme::diamond, .align = Align::Centre, .icon = "💎"}, "0");
+    AddSettingsWindow(parent, RoundButton(Group(parent, "menu"), "settings",
+                                          {Right(theme::tightGap, theme::touchSize), barButton}, "settings"));
     AddViewButtons(controller);
 }
 

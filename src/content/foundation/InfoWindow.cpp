@@ -3,8 +3,8 @@
 #include "content/foundation/NameDialog.h"
 #include "content/kit/Window.h"
 #include "foundation/save/VQJSaveDataMaanger.h"
-#include "platform/reactive/Broker.h"
 #include "foundation/ui/ModalInfoManager.h"
+#include "platform/reactive/Broker.h"
 
 using namespace kit;
 
@@ -44,10 +44,7 @@ void AddChannel(SceneObject& body, ModalInfoManager& info) {
             {.size = theme::smallText, .color = theme::text.WithAlpha(0.8f)});
     const Box line{beside, Bottom(18, 62)};
     info.chNameLabel = Text(card.Object(), "chNameLabel", line, {.size = 44});
-    SceneObject& prompt =
-        Caption(card.Object(), "prompt", line, "info.noName", {.size = 36, .color = theme::text.WithAlpha(0.55f)})
-            .Object();
-    info.EveryFrame(Phase::LateUpdate, [&] { prompt.SetActive(info.chNameLabel->text.empty()); });
+    Prompt(*info.chNameLabel, "info.noName", {.size = 36, .color = theme::text.WithAlpha(0.55f)});
 }
 
 void AddFigures(SceneObject& body, ModalInfoManager& info) {
@@ -97,7 +94,8 @@ ModalInfoManager& AddInfoWindow(SceneObject& root, Button& opener, NameInputMana
 
     SceneObject& footer = Footer(window);
     OpenWith(ActionButton(footer, "nameButton", {}, {.icon = "pencil", .key = "name.title"}), nameDialog);
-    OpenWith(ActionButton(footer, "messageButton", {}, {.tone = Tone::Accent, .icon = "message-text", .key = "profile.title"}),
+    OpenWith(ActionButton(footer, "messageButton", {},
+                          {.tone = Tone::Accent, .icon = "message-text", .key = "profile.title"}),
              AddNameDialog(root, NameInputManager::MODE::MESSGE));
     info.Subscribe(Broker::Of<NameInputManager>(), [&info](const NameInputManager&) {
         info.chNameLabel->text = VQJSaveDataMaanger::Instance()->GetChannelName().value_or("");

@@ -112,6 +112,13 @@ Label& Caption(SceneObject& parent, std::string name, Box box, std::string_view 
     return label;
 }
 
+void Prompt(Label& label, std::string_view key, TextStyle style) {
+    const SceneObject& object = label.Object();
+    style.align = label.horizontal;
+    SceneObject& prompt = Caption(*object.Parent(), "prompt", object.Get<Widget>()->box, key, style).Object();
+    label.Watch([&label] { return label.text.empty(); }, [&prompt](bool isEmpty) { prompt.SetActive(isEmpty); });
+}
+
 Label& Badge(SceneObject& parent, std::string name, Box box, std::string text, Color color) {
     Image& tag = Panel(parent, std::move(name), box, color, Image::round);
     Edge(tag, theme::text);
@@ -137,7 +144,8 @@ ScrollList& List(SceneObject& parent, std::string name, Box box, float spacing) 
     SceneObject& viewport = Group(object, "viewport");
     viewport.Get<Widget>()->clipsChildren = true;
     list.content = Group(viewport, "content");
-    const Image& thumb = Panel(object, "thumb", {Right(-15, 7), Stretch()}, theme::quietText.WithAlpha(0.5f), Image::round);
+    const Image& thumb =
+        Panel(object, "thumb", {Right(-15, 7), Stretch()}, theme::quietText.WithAlpha(0.5f), Image::round);
     list.thumb = thumb.Object().Get<Widget>();
     return list;
 }

@@ -59,6 +59,8 @@ struct TextStyle {
 Label& Text(SceneObject& parent, std::string name, Box box, TextStyle style = {}, std::string text = {});
 /// A label that shows a system text and follows the language.
 Label& Caption(SceneObject& parent, std::string name, Box box, std::string_view key, TextStyle style = {});
+/// A caption that stands in for the label, in its box, whenever the label is empty.
+void Prompt(Label& label, std::string_view key, TextStyle style);
 
 enum class Tone { Primary, Accent, Gold, Quiet, Danger };
 

@@ -2,7 +2,6 @@
 
 #include "content/Texts.h"
 #include "content/foundation/SharedWindows.h"
-#include "content/online/NamePrompt.h"
 #include "foundation/save/VQJSaveDataMaanger.h"
 #include "online/api/Replies.h"
 #include "online/ranking/WorldStreamerDataManager.h"
@@ -51,7 +50,7 @@ void BuildRow(WorldStreamerDataView& view, SceneObject& body) {
     SceneObject& words = Group(card.Object(), "words", {Stretch(158, 176), Stretch()});
     view.rankLabel = Text(words, "rankLabel", {Stretch(), Top(16, 34)}, {.size = theme::smallText});
     view.nameLabel = Text(words, "nameLabel", {Stretch(), Centre(48)}, {.size = 34});
-    AddNamePrompt(*view.nameLabel, "online.nameless");
+    Prompt(*view.nameLabel, "online.nameless", {.color = theme::quietText});
     view.viewLabel = Text(words, "viewLabel", {Stretch(), Bottom(16, 34)},
                           {.size = theme::smallText, .color = theme::quietText, .icon = "eye"});
 
@@ -106,7 +105,7 @@ void AddVisitDialog(Board& board) {
     board.roomMoveConfirmView = AddModal(window);
     Image& portrait = Portrait(window.body, "hostIcon", {Centre(170), Top(theme::gap, 170)});
     Label& name = Text(window.body, "hostName", {Stretch(), Top(194, 56)}, {.size = 38, .align = Align::Centre});
-    AddNamePrompt(name, "online.nameless");
+    Prompt(name, "online.nameless", {.color = theme::quietText});
     Caption(window.body, "question", {Stretch(), Top(254, 80)}, "board.confirm.question",
             {.size = 28, .color = theme::quietText, .align = Align::Centre, .bold = false});
 

@@ -14,13 +14,8 @@ constexpr double fadeSeconds = 0.25;
 
 /// It stops the pointer from the moment it opens, but what it shows fades in only if it stays open.
 CanvasGroup& AddLoadingOverlay(SceneObject& parent) {
-    SceneObject& overlay = Group(parent, "loadingCanvas");
-    overlay.Get<Widget>()->depth = theme::depth::cover;
-    overlay.Add<PointerTarget>().interactable = false;
-    auto& group = overlay.Add<CanvasGroup>();
-    group.SetOpen(false);
-
-    SceneObject& veil = Panel(overlay, "veil", {}, theme::well.WithAlpha(0.6f), 0).Object();
+    CanvasGroup& group = Overlay(parent, "loadingCanvas", theme::depth::cover, Color::Clear());
+    SceneObject& veil = Panel(group.Object(), "veil", {}, theme::well.WithAlpha(0.6f), 0).Object();
     SceneObject& plate = Card(veil, "plate", {Centre(300), Centre(240)}, theme::panel).Object();
     Spinner(plate, {Centre(104), Top(40, 104)});
     Icon(plate, "earth", {Centre(56), Top(64, 56)}, "earth", theme::cyan);

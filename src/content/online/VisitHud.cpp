@@ -5,7 +5,6 @@
 #include "content/career/SpeechBubble.h"
 #include "content/foundation/SettingsWindow.h"
 #include "content/kit/Window.h"
-#include "content/online/NamePrompt.h"
 #include "content/rooms/Walker.h"
 #include "online/visit/RoomInfoManager.h"
 #include "online/visit/RoomInfoText.h"
@@ -23,19 +22,21 @@ void AddTopBar(RoomPreview& visit) {
     Button& back = RoundButton(bar, "back", {Left(0, 96), Centre(96)}, "arrow-left");
     back.key = Button::escapeKey;
     visit.Subscribe(back.clicked, [&visit] { visit.ChangeGameScene(); });
-    AddSettingsWindow(*visit.Object().Parent(), RoundButton(Group(bar, "menu"), "settings", {Right(0, 96), Centre(96)}, "settings"));
+    AddSettingsWindow(*visit.Object().Parent(),
+                      RoundButton(Group(bar, "menu"), "settings", {Right(0, 96), Centre(96)}, "settings"));
 
     Image& plate = Panel(bar, "namePlate", {Stretch(96 + theme::tightGap), Stretch()}, theme::glass, 32);
     Edge(plate, theme::cyan.WithAlpha(0.45f));
     Caption(plate.Object(), "heading", {Stretch(theme::margin), Top(10, 32)}, "visit.heading",
             {.size = 22, .color = theme::cyan, .align = Align::Centre, .icon = "home"});
-    visit.chNameLabel =
-        Text(plate.Object(), "chNameLabel", {Stretch(theme::margin), Bottom(12, 50)}, {.size = 36, .align = Align::Centre}, "…");
-    AddNamePrompt(*visit.chNameLabel, "online.nameless");
+    visit.chNameLabel = Text(plate.Object(), "chNameLabel", {Stretch(theme::margin), Bottom(12, 50)},
+                             {.size = 36, .align = Align::Centre}, "…");
+    Prompt(*visit.chNameLabel, "online.nameless", {.color = theme::quietText});
 }
 
 void AddLikeButton(RoomPreview& visit) {
-    SceneObject& corner = Group(visit.Object(), "likes", {Right(theme::margin, 170), Bottom(visitControlsMargin, stickSize)});
+    SceneObject& corner =
+        Group(visit.Object(), "likes", {Right(theme::margin, 170), Bottom(visitControlsMargin, stickSize)});
     Button& button = RoundButton(corner, "likeButton", {Centre(148), Top(0, 148)}, "heart-outline", Tone::Primary);
     visit.Subscribe(button.clicked, [&visit] { visit.SetLike(); });
 
@@ -80,8 +81,9 @@ void AddNotices(SceneObject& parent) {
 void AddHint(RoomPreview& visit) {
     const Box betweenControls{Centre(316, 14), Bottom(visitControlsMargin + 72, 52)};
     SceneObject& hint = Panel(visit.Object(), "hint", betweenControls, theme::glass, Image::round).Object();
-    Caption(hint, "label", {Stretch(14), Stretch(8)}, "visit.hint",
-            {.size = theme::smallText, .align = Align::Centre, .icon = "comment-processing", .iconColor = theme::money});
+    Caption(
+        hint, "label", {Stretch(14), Stretch(8)}, "visit.hint",
+        {.size = theme::smallText, .align = Align::Centre, .icon = "comment-processing", .iconColor = theme::money});
     hint.SetActive(false);
     visit.EveryFrame(Phase::LateUpdate, [&hint, &bubble = *visit.message, isHeard = false]() mutable {
         isHeard |= bubble.isPlay;
