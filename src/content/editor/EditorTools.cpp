@@ -62,7 +62,7 @@ void Bind(Button& button, std::string action, std::string_view key = {}) {
 }
 
 SceneObject& AddHint(SceneObject& parent, std::string_view icon, std::string_view key, Color color) {
-    SceneObject& plate = Panel(parent, "hint", hintBox, theme::glass).Object();
+    SceneObject& plate = Panel(parent, "hint", hintBox, theme::night.WithAlpha(0.86f)).Object();
     Icon(plate, "glyph", {Left(theme::gap, 40), Centre(40)}, icon, color);
     Caption(plate, "label", {Stretch(68, theme::gap), Stretch(6)}, key, {.size = theme::smallText, .bold = false});
     return plate;

@@ -23,8 +23,8 @@ void LayOutCell(RoomListCell& cell, SceneObject& body, std::string_view setKey, 
     SceneObject& card = Card(body, "card").Object();
     Image& frame = Panel(card, "frame", {Left(12, 126), Centre(126)}, Color::Hex(0x8570DB), Color::Hex(0x5A49A8), 18);
     cell.iconImage = Picture(frame.Object(), "iconImage", Inset(iconMargin), 18);
-    cell.nameLabel = Text(card, "nameLabel", {Stretch(156, 214), Stretch(theme::gap)});
-    const Box button{Right(theme::gap, 186), Centre(theme::touchSize)};
+    cell.nameLabel = Text(card, "nameLabel", {Stretch(154, 194), Stretch(theme::gap)}, {.size = 26});
+    const Box button{Right(12, 174), Centre(theme::touchSize)};
     cell.buyButton = ActionButton(card, "buyButton", button, {.tone = Tone::Primary, .icon = "💎", .labelName = "buttonLabel"});
     cell.buttonLabel = CaptionOf(*cell.buyButton);
     cell.setButton = ActionButton(card, "setButton", button, {.tone = Tone::Accent, .icon = "check", .key = setKey});
