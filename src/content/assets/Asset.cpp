@@ -37,7 +37,7 @@ nlohmann::ordered_json ParseTable(std::string_view file, std::string_view text) 
         auto& row = rows.emplace_back(nlohmann::ordered_json::object());
         for (std::size_t i = 0; i < cells.size(); ++i) {
             for (std::size_t at = 0; (at = cells[i].find("\\n", at)) != std::string::npos;)
-                cells[i].replace(at, 2, "\n");
+                cells[i].erase(at, 1)[at] = '\n';
             if (!cells[i].empty()) row[columns[i]] = std::move(cells[i]);
         }
     }
