@@ -33,8 +33,10 @@ std::int64_t ZoneOffsetAt(std::int64_t utcTicks) {
     return localtime_r(&moment, &local) ? local.tm_gmtoff * Clock::ticksPerSecond : 0;
 }
 
+bool IsLogWanted() {
+    return EnvironmentValue("GLOWREACH_LOG") == "1";
+}
+
 void PrintLogLine(Log::Level level, const std::string& text) {
-    if (level == Log::Level::Error || EnvironmentValue("GLOWREACH_LOG") == "1") {
-        std::fprintf(stderr, "%s\n", text.c_str());
-    }
+    if (level == Log::Level::Error || IsLogWanted()) std::fprintf(stderr, "%s\n", text.c_str());
 }

@@ -17,5 +17,7 @@ std::string DecimalSeparatorOf(const std::string& locale);
 /// How far the zone of TZ is ahead of UTC at that moment, in the clock's ticks.
 std::int64_t ZoneOffsetAt(std::int64_t utcTicks);
 
-/// Writes errors to standard error, and the rest of the log too when GLOWREACH_LOG is 1.
+/// Whether GLOWREACH_LOG is 1.
+bool IsLogWanted();
+/// Writes errors to standard error, and the rest of the log too when it is wanted.
 void PrintLogLine(Log::Level level, const std::string& text);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/Protocol.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
@@ -152,6 +153,18 @@ TEST(Driver, TheSameSeedAndScriptGiveTheSameAnswersEvenSideBySide) {
     EXPECT_NE(first("ui"), other("ui"));
     EXPECT_EQ(first.driver.Capture().pixels, second.driver.Capture().pixels);
     EXPECT_NE(first.driver.Capture().pixels, other.driver.Capture().pixels);
+}
+
+TEST(Driver, CapturesWhatACameraSeesBeforeAnyShot) {
+    Player player({.launch = OpenTable});
+    Camera& camera = Service<Scene>().Root().AddChild("camera").Add<Camera>();
+    camera.background = {1, 0, 1};
+    camera.target = std::make_shared<RenderTarget>(RenderTarget{2, 1});
+    player.Frames(1);
+    const Bitmap seen = Service<Capture>().ReadPixels(*camera.target);
+    EXPECT_THAT(seen.pixels, ElementsAre(255, 0, 255, 255, 255, 0, 255, 255));
+    EXPECT_TRUE(Service<Capture>().SavePng(seen, player.DataFolder() / "new/folder/a.png"));
+    EXPECT_FALSE(Service<Capture>().SavePng(seen, player.DataFolder() / "new"));
 }
 
 TEST(Player, WhatGoesWrongFailsTheTest) {

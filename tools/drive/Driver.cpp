@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "desktop/CommonServices.h"
+#include "desktop/DesktopCapture.h"
 #include "drive/OffscreenView.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/audio/Speech.h"
@@ -60,6 +61,7 @@ void Driver::ProvideServices(const DriverOptions& options) {
     engine.Provide<Clock>(clock);
     engine.Provide<Device>(device);
     engine.Provide<Random>(std::make_shared<Random>(options.seed));
+    engine.Provide<::Capture>(std::make_shared<DesktopCapture>([this] { View(); }));
     const std::filesystem::path folder = options.dataFolder.empty() ? ownFolder.emplace().Path() : options.dataFolder;
     ProvideCommonServices(engine, {folder, options.serverUrl, patience});
 }
@@ -192,5 +194,8 @@ Bitmap Driver::Capture() {
 }
 
 void Driver::Shot(const std::filesystem::path& file) {
-    WritePng(Capture(), file);
+    Bitmap bitmap = Capture();
+    // A screen shows no alpha.
+    for (std::size_t i = 3; i < bitmap.pixels.size(); i += 4) bitmap.pixels[i] = 255;
+    if (!WritePng(bitmap, file)) throw DriverError("can't write " + file.string());
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 
 #include "desktop/FrameRenderer.h"
@@ -18,6 +17,3 @@ private:
     FrameRenderer renderer;
     std::optional<Framebuffer> picture;
 };
-
-/// Without the alpha, as a screen shows it. Throws `DriverError` when the file can't be written.
-void WritePng(const Bitmap& bitmap, const std::filesystem::path& file);

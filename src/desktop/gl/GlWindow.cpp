@@ -25,6 +25,9 @@ void KeepFreedMemory() {
 GlWindow::Video::Video() {
     // Each program decides for itself what a signal means.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // EGL reports a failure, where GLX ends the process.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
 }
 
@@ -56,7 +59,6 @@ std::shared_ptr<GlWindow> GlWindow::Offscreen() {
 
 void GlWindow::Open(const char* title, int width, int height) {
     KeepFreedMemory();
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

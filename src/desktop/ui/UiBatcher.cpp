@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr std::string_view vertexShader = R"(
@@ -65,7 +68,7 @@ void main() {
 #endif
 })";
 
-constexpr std::size_t batchesSearched = 16;
+constexpr glm::ivec2 grid(64, 112);
 
 void DescribeAttribute(GLuint location, GLint floats, std::size_t offset) {
     glEnableVertexAttribArray(location);
@@ -84,7 +87,7 @@ void Fill(GLenum binding, GLuint buffer, const std::vector<T>& data) {
 
 }  // namespace
 
-UiBatcher::UiBatcher() {
+UiBatcher::UiBatcher() : topmost(grid.x * grid.y) {
     for (const int edge : {0, 1}) {
         for (const int textured : {0, 1}) {
             programs[edge][textured].emplace(vertexShader, fragmentShader,
@@ -115,7 +118,7 @@ void UiBatcher::Add(UiPaint paint, const Rect& clip, std::span<const UiVertex> c
                     std::span<const GLuint> indices) {
     Rect bounds{corners[0].position, corners[0].position};
     for (const UiVertex& corner : corners) bounds = Union(bounds, {corner.position, corner.position});
-    if (!Shows(bounds, clip)) return;
+    if (!std::isfinite(bounds.Size().x + bounds.Size().y) || !Shows(bounds, clip)) return;
     const Rect window{Vec2(0), targetSize};
     bounds = bounds.Intersection(window);
     if (bounds.Intersection(clip) != bounds) paint.scissor = clip.Intersection(window);
@@ -160,22 +163,25 @@ void UiBatcher::Flush() {
     vertices.clear();
     allIndices.clear();
     batchCount = 0;
+    std::ranges::fill(topmost, 0);
 }
 
 UiBatcher::Batch& UiBatcher::BatchFor(const UiPaint& paint, const Rect& bounds) {
-    for (std::size_t back = 1; back <= std::min(batchCount, batchesSearched); ++back) {
-        Batch& batch = batches[batchCount - back];
-        if (batch.paint == paint) {
-            batch.bounds = Union(batch.bounds, bounds);
-            return batch;
-        }
-        if (!batch.bounds.Intersection(bounds).IsEmpty()) break;
+    const auto cellOf = [this](Vec2 pixel) { return glm::min(glm::ivec2(pixel / targetSize * Vec2(grid)), grid - 1); };
+    const glm::ivec2 first = cellOf(bounds.min);
+    const glm::ivec2 last = cellOf(bounds.max);
+    const auto row = [&](int y) { return std::span(topmost).subspan(y * grid.x + first.x, last.x - first.x + 1); };
+
+    std::uint32_t index = 0;
+    for (int y = first.y; y <= last.y; ++y) index = std::max(index, std::ranges::max(row(y)));
+    while (index < batchCount && batches[index].paint != paint) ++index;
+    for (int y = first.y; y <= last.y; ++y) std::ranges::fill(row(y), index);
+
+    if (index == batchCount) {
+        if (batchCount++ == batches.size()) batches.emplace_back();
+        batches[index].paint = paint;
     }
-    if (batchCount == batches.size()) batches.emplace_back();
-    Batch& batch = batches[batchCount++];
-    batch.paint = paint;
-    batch.bounds = bounds;
-    return batch;
+    return batches[index];
 }
 
 void UiBatcher::Apply(const UiPaint& paint) {

@@ -36,8 +36,8 @@ struct UiPaint {
     bool operator==(const UiPaint&) const = default;
 };
 
-/// Collects the UI's triangles and draws them in few calls: triangles join an earlier batch of the same paint when
-/// nothing that was added since lies under them.
+/// Collects the UI's triangles and draws them in few calls: triangles join the earliest batch of their paint that
+/// is not drawn before something that lies under them.
 class UiBatcher {
 public:
     UiBatcher();
@@ -56,7 +56,6 @@ public:
 private:
     struct Batch {
         UiPaint paint;
-        Rect bounds;
         std::vector<GLuint> indices;
     };
 
@@ -76,4 +75,6 @@ private:
     /// Those past `batchCount` only keep their memory for the next frame.
     std::vector<Batch> batches;
     std::size_t batchCount = 0;
+    /// For each cell of a grid over the target, the last batch that draws in it.
+    std::vector<std::uint32_t> topmost;
 };

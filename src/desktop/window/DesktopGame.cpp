@@ -7,6 +7,7 @@
 
 #include "content/Game.h"
 #include "desktop/CommonServices.h"
+#include "desktop/DesktopCapture.h"
 #include "desktop/QuitSignals.h"
 #include "desktop/audio/DesktopSound.h"
 #include "desktop/window/DesktopDevice.h"
@@ -39,6 +40,7 @@ void DesktopGame::ProvideServices() {
     engine.Provide<Clock>(std::make_shared<SystemClock>());
     Device& device = engine.Provide<Device>(std::make_shared<DesktopDevice>(window));
     engine.Provide<Random>(std::make_shared<Random>(FreshSeed(device)));
+    engine.Provide<Capture>(std::make_shared<DesktopCapture>());
     ProvideCommonServices(engine, HostSettings::FromEnvironment());
     ProvideDesktopSound(engine);
 }

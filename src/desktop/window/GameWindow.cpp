@@ -1,11 +1,14 @@
 #include "desktop/window/GameWindow.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "desktop/Environment.h"
 #include "desktop/window/WindowIcon.h"
 
 namespace {
@@ -14,6 +17,27 @@ constexpr Screen usualSize{540, 960};
 constexpr Screen smallestSize{180, 320};
 /// Leaves room for the title bar.
 constexpr float shareOfDisplay = 0.92f;
+
+/// Shuts standard error for as long as it lives, unless the log is asked for. The display and graphics libraries
+/// complain there of each thing that they try, which would bury the one line that says what is wrong.
+class QuietLibraries {
+public:
+    QuietLibraries() {
+        if (IsLogWanted()) return;
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    QuietLibraries(const QuietLibraries&) = delete;
+    QuietLibraries& operator=(const QuietLibraries&) = delete;
+    ~QuietLibraries() {
+        dup2(errors, STDERR_FILENO);
+        close(errors);
+    }
+
+private:
+    const int errors = dup(STDERR_FILENO);
+};
 
 std::unique_ptr<GlWindow> Open() {
     // A finger is not also a mouse, nor the mouse a finger.
@@ -24,6 +48,7 @@ std::unique_ptr<GlWindow> Open() {
     // An idle game stays open for hours beside other windows.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const QuietLibraries quiet;
     return GlWindow::OnDisplay(GameWindow::title, usualSize.width, usualSize.height);
 }
 
@@ -63,7 +88,8 @@ void GameWindow::Present() {
 }
 
 void GameWindow::ShowNotice(const Notifications::Notice& notice) {
-    SDL_SetWindowTitle(Handle(), fmt::format("({}) {}: {} - {}", notice.badgeCount, notice.title, notice.text, title).c_str());
+    SDL_SetWindowTitle(Handle(),
+                       fmt::format("({}) {}: {} - {}", notice.badgeCount, notice.title, notice.text, title).c_str());
     SDL_FlashWindow(Handle(), SDL_FLASH_UNTIL_FOCUSED);
 }
 
