@@ -14,6 +14,7 @@ class Label;
 class LevelDataGUI;
 class MessageDataManager;
 class ResolutionConverter;
+class SkilButton;
 
 /// The controller of the stream scene, reached as `GameDirector::gm`. GameManagerRules.cpp says what taps, idle ticks
 /// and stages are worth. GameManagerWiring.cpp starts the scene, ties the rules to input and timers, saves, and makes
@@ -47,6 +48,8 @@ public:
     Ref<ItemDataManager> itemTapManager;
     Ref<MessageDataManager> messageManager;
     Ref<ResolutionConverter> rc;
+    /// In the order of the save's records.
+    std::vector<Ref<SkilButton>> skilButtonList;
     /// The camera rig, and its world positions without and with a collaboration.
     Ref<SceneObject> cameraRoot;
     Vec3 defaultCameraPos{0};
@@ -59,6 +62,8 @@ public:
 
     // The rules.
 
+    /// Whether that skill is running.
+    bool IsSkilExecution(int skilID) const;
     void TapActionNomal(bool isAutoTapMode, bool isPlaySound);
     /// One tap at a screen point. In DPS mode it starts from a second's income plus a tap, without the rank bonus.
     void ClickUpdateValue(float px, float py, float rate, bool isDPSMode, bool isPlaySound);
@@ -87,7 +92,6 @@ public:
     void Init();
     void LoadData();
     bool CheckInitSetting() const;
-    bool IsSkilExecution(int skilID) const;
     /// Takes the tutorial steps that the player's rank has opened. Always false.
     bool TutorialStateCheck();
     void SendTutorialEvent(int tutorialID);
@@ -114,6 +118,7 @@ private:
 
     void Start() override;
     void LoadItems();
+    void LoadSkills();
     void ShowLabels();
     void FollowCounters();
     void FollowTaps();
@@ -128,7 +133,10 @@ private:
 
     // What the rules and the wiring ask of the career.
     bool TakesBattleTaps() const;
-    void ShowSkillNotice(int skilID);
+    static bool UsesBattleTicket();
+    static void AttackRival(double damage);
+    static float CollaborationRate();
+    static void CheerPartner();
     void OfferReturnReward(double amount);
 
     InputPlayer* _player = nullptr;

@@ -18,6 +18,7 @@
 #include "stream/effects/EventManager.h"
 #include "stream/effects/ScoreTextManager.h"
 #include "stream/items/ItemDataManager.h"
+#include "stream/skills/SkilButton.h"
 #include "stream/stage/IncrementGameManager.h"
 #include "stream/wallets/BankManager.h"
 #include "stream/wallets/ViewManager.h"
@@ -59,6 +60,13 @@ void Act(AnimationDataRowPtr StreamerDataRow::*action) {
 
 }  // namespace
 
+bool GameManager::IsSkilExecution(int skilID) const {
+    for (const Ref<SkilButton>& skill : skilButtonList) {
+        if (skill->skilDataRow->skilID == skilID) return skill->currentState == EXECUTION_STATE::COUNTDOWN;
+    }
+    return false;
+}
+
 float GameManager::TapRate() const {
     if (GameDirector::Instance()->isDebugMoney) return debugTapRate;
     auto rate = static_cast<float>(itemTapManager->GetTapMultiplyValue());
@@ -71,11 +79,12 @@ void GameManager::TapActionNomal(bool isAutoTapMode, bool isPlaySound) {
     const Vec2 point = isAutoTapMode ? Service<Screen>().Centre() : _player->pointer;
     ClickUpdateValue(point.x, point.y, TapRate(), false, isPlaySound || !isAutoTapMode);
     Act(&StreamerDataRow::baseAction);
+    if (isCollaboration) CheerPartner();
 }
 
 void GameManager::ClickUpdateValue(float px, float py, float rate, bool isDPSMode, bool isPlaySound) {
     const double base = isDPSMode ? itemManager->GetBattleDmgValue() : RankBonus() * itemManager->GetClickMoney();
-    const double value = base * rate;
+    const double value = base * rate * CollaborationRate();
     FloatNumber({px, py}, value);
     ViewManager::Instance()->AddView(value);
     levelData.Damage(value);
@@ -97,13 +106,15 @@ void GameManager::TapActionBattle() {
 }
 
 void GameManager::ClickUpdateValueBattle(float px, float py, float) {
-    const double damage = itemManager->GetBattleDmgValue() * static_cast<float>(itemTapManager->GetTapMultiplyValue());
+    double damage = itemManager->GetBattleDmgValue() * static_cast<float>(itemTapManager->GetTapMultiplyValue());
+    if (UsesBattleTicket()) damage *= 2;
     FloatNumber({px, py}, damage);
+    AttackRival(damage);
     Service<AudioManager>().Restart("ClickSE");
 }
 
 void GameManager::AcquirableIn1SecondsValue(int rate) {
-    const double income = itemManager->GetMoneyAcquirableIn1Seconds() * rate * Saves().GetFame();
+    const double income = itemManager->GetMoneyAcquirableIn1Seconds() * rate * Saves().GetFame() * CollaborationRate();
     ViewManager::Instance()->AddView(income);
     levelData.Damage(income);
     DPSUpdate(rate);

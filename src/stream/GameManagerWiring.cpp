@@ -1,9 +1,12 @@
+#include "career/battle/BattleManager.h"
+#include "career/collaboration/CollaborationManager.h"
 #include "career/rewards/LoginBonusManager.h"
 #include "career/rewards/RewardManager.h"
 #include "foundation/save/VQJSaveDataMaanger.h"
 #include "foundation/scenes/GameDirector.h"
 #include "foundation/scenes/SceneName.h"
 #include "foundation/text/DoubleExtensions.h"
+#include "foundation/time/DateTimeManager.h"
 #include "foundation/ui/NameInputManager.h"
 #include "foundation/ui/NewTextManager.h"
 #include "foundation/ui/SettingUIManager.h"
@@ -27,6 +30,8 @@
 #include "stream/avatar/CustomPlayerManager.h"
 #include "stream/effects/EventManager.h"
 #include "stream/items/ItemDataManager.h"
+#include "stream/skills/NoticeSkilManager.h"
+#include "stream/skills/SkilButton.h"
 #include "stream/stage/IncrementGameManager.h"
 #include "stream/stage/LevelDataGUI.h"
 #include "stream/wallets/BankManager.h"
@@ -70,6 +75,7 @@ void GameManager::Start() {
 
     SettingUIManager::Instance()->ApplaySaveDataToUI();
     TutorialStateCheck();
+    CollaborationManager::Instance()->Init();
     ADManager::Instance()->InitADCheck();
     if (!CheckInitSetting()) Service<SceneLoader>().LoadAsync(SceneName::TitleScene);
     Every(5, [this] {
@@ -97,6 +103,7 @@ void GameManager::LoadData() {
     levelData.LoadData(stage, Saves().data.playerData.gazeCurrentLife);
     ShowLabels();
     Saves().UpdateLang(Saves().GetLang());
+    LoadSkills();
     if (IncrementGameManager::Instance()->IsLevelUp(stage)) EventManager::Instance()->ShowHyperChatEffect();
     if (Saves().GetSkinID() != PlayerSaveData::defaultSkin)
         CustomPlayerManager::Instance()->LoadData(Saves().GetSkinID());
@@ -110,6 +117,14 @@ void GameManager::LoadItems() {
     itemManager->CreateData();
     itemTapManager->lastShowItemID = Saves().data.eventData.lastShowItemTapMultiplayID;
     itemTapManager->CreateData();
+}
+
+void GameManager::LoadSkills() {
+    const std::vector<SkilSaveData>& records = Saves().data.skilData;
+    for (std::size_t i = 0; i < std::min(records.size(), skilButtonList.size()); ++i) {
+        skilButtonList[i]->LoadData(DateTimeManager::TextConvertDateTimeTime(records[i].lastExecution),
+                                    records[i].state);
+    }
 }
 
 void GameManager::ShowLabels() {
@@ -242,6 +257,11 @@ void GameManager::FollowApplication() {
 }
 
 void GameManager::Save() {
+    std::vector<SkilSaveData>& records = Saves().data.skilData;
+    for (std::size_t i = 0; i < std::min(records.size(), skilButtonList.size()); ++i) {
+        records[i].lastExecution = DateTimeManager::DateTimeConvertText(skilButtonList[i]->lastExecutionTime);
+        records[i].state = skilButtonList[i]->currentState;
+    }
     CopyHoldingsToSave();
     Saves().Save();
 }
@@ -285,7 +305,7 @@ bool GameManager::TutorialStateCheck() {
     if (progress == 4 && rank <= 49) {
         SendTutorialEvent(4);
     } else if (progress == 5 && rank <= 48) {
-        ShowSkillNotice(0);
+        NoticeSkilManager::Instance()->Show(0);
         badges.ShowNew(Badge::HELP);
     }
     if (rank >= 48) return false;
@@ -297,7 +317,7 @@ bool GameManager::TutorialStateCheck() {
 
     // From rank 45 on, every fifth rank brings the next skill.
     for (int skill = 1; skill <= 7; ++skill) {
-        if (progress == 7 + skill && rank <= 50 - 5 * skill) ShowSkillNotice(skill);
+        if (progress == 7 + skill && rank <= 50 - 5 * skill) NoticeSkilManager::Instance()->Show(skill);
     }
     return false;
 }
@@ -319,18 +339,26 @@ void GameManager::DebugAddMoney() {
     Saves().data.playerData.currentRank = 1;
 }
 
-// Skills and the career.
-
-bool GameManager::IsSkilExecution(int) const {
-    return false;
-}
-
-void GameManager::ShowSkillNotice(int skilID) {
-    Log::Debug("skill {} is unlocked", skilID);
-}
+// What the rules ask of the career.
 
 bool GameManager::TakesBattleTaps() const {
-    return mode == GAME_MODE::BATTLE;
+    return mode == GAME_MODE::BATTLE && BattleManager::Instance()->state == BattleManager::BATTLE_STATE::PLAY;
+}
+
+bool GameManager::UsesBattleTicket() {
+    return BattleManager::Instance()->useBattleTicket();
+}
+
+void GameManager::AttackRival(double damage) {
+    BattleManager::Instance()->PlayerAttack(damage);
+}
+
+float GameManager::CollaborationRate() {
+    return CollaborationManager::Instance()->GetDPSRate();
+}
+
+void GameManager::CheerPartner() {
+    CollaborationManager::Instance()->PlayAnim();
 }
 
 void GameManager::OfferReturnReward(double amount) {

@@ -23,7 +23,8 @@ std::vector<TutorialDataRowPtr> ReadTutorials(const Asset& table) {
             {ReadTextRow(page), page.Has("action") ? Service<AnimationAssets>().Row(page["action"]) : nullptr});
     }
 
-    std::vector<int> needed = {TutorialDataRow::moreFurniture, TutorialDataRow::firstLoss, TutorialDataRow::reviewRequest};
+    std::vector<int> needed = {TutorialDataRow::moreFurniture, TutorialDataRow::firstLoss,
+                               TutorialDataRow::reviewRequest};
     for (int id = 0; id <= lastNumberedTutorial; ++id) needed.push_back(id);
     for (const int id : needed) table.Require(has(id), fmt::format("tutorial {} is missing", id));
     return tutorials;
@@ -65,7 +66,9 @@ std::vector<TrophySettingDataRow> ReadTrophies(const Asset& table) {
 }  // namespace
 
 CareerAssets::CareerAssets()
-    : tutorials(ReadTutorials(Asset::Load("career/tutorials.tsv"))), trophies(ReadTrophies(Asset::Load("career/trophies.tsv"))) {
+    : tutorials(ReadTutorials(Asset::Load("career/tutorials.tsv"))),
+      trophies(ReadTrophies(Asset::Load("career/trophies.tsv"))),
+      battleCues(Asset::Load("career/battle.json")) {
     const Asset shop = Asset::Load("career/shop.json");
     prices.skinPrice = shop["skinPrice"].Int();
     ticketPrice = shop["ticketPrice"].Int();

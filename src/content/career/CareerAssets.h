@@ -5,8 +5,9 @@
 #include "career/shop/PremiumItemManager.h"
 #include "career/trophies/TrophySettingDataRow.h"
 #include "career/tutorial/TutorialDataRow.h"
+#include "content/career/BattleCues.h"
 
-/// The tutorials, trophies and shop prices of assets/career/.
+/// The tutorials, trophies, shop prices and battle staging of assets/career/.
 struct CareerAssets {
     struct Pack {
         SystemTextDataRow name;
@@ -20,6 +21,7 @@ struct CareerAssets {
     PremiumItemPriceData prices;
     int ticketPrice = 0;
     std::vector<Pack> packs;
+    BattleCues battleCues;
 
     CareerAssets();
 };

@@ -31,7 +31,5 @@ inline constexpr Pose walkerSpot{{0, floorY, 0.6f}, {0, 180, 0}};
 
 /// With the default field of view, the avatar reaches from a third to three quarters of the way down the window.
 inline constexpr Pose streamCamera{{0, floorY + 1.5f, 2.4f}, {-8.5f, 0, 0}};
-/// Far enough back for both fighters.
-inline constexpr Pose battleCamera{{0, floorY + 1.45f, 3.7f}, {-6, 0, 0}};
 
 }  // namespace room

@@ -82,7 +82,7 @@ void AddBattleTexts(EventManager& events, SceneObject& layer) {
         AddText(layer, "battleHelpEffect", {{Stretch(), Around(0.8f, 120)}, 84, theme::text, deepPink});
     events.rankUpEffect =
         AddText(layer, "rankUpEffect",
-                {{Centre(440), Around(0.72f, 104)}, 68, paleGold, deepPink, theme::pink.WithAlpha(0.92f)});
+                {{Centre(440), Around(0.24f, 104)}, 68, paleGold, deepPink, theme::pink.WithAlpha(0.92f)});
 }
 
 SceneObject& AddLayer(SceneObject& parent) {

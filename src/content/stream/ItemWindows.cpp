@@ -19,7 +19,8 @@ constexpr float cellGap = 12;
 /// The money in hand, since the window dims the HUD's counter.
 void AddPurse(SceneObject& body, const Label& moneyLabel) {
     SceneObject& line = Group(body, "purse", {Stretch(), Bottom(-4, purseHeight)});
-    Caption(line, "hint", {Stretch(8, 230), Stretch()}, "items.more", {.size = 22, .color = theme::quietText, .bold = false});
+    Caption(line, "hint", {Stretch(8, 230), Stretch()}, "items.more",
+            {.size = 22, .color = theme::quietText, .bold = false});
     Image& pill = Panel(line, "pill", {Right(0, 220), Stretch()}, theme::well, Image::round);
     Edge(pill, theme::money.WithAlpha(0.4f));
     Label& amount = Text(pill.Object(), "amount", {Stretch(theme::gap), Stretch(2)},
@@ -36,15 +37,19 @@ void AddLockedSlots(SceneObject& area, const ItemDataManager& list) {
         const Span place = Top(static_cast<float>(i) * (list.cellSizeBase + cellGap), list.cellSizeBase);
         Image& slot = Panel(slots, "slot", {Stretch(), place}, theme::well.WithAlpha(0.35f));
         const Color faint = theme::quietText.WithAlpha(0.14f);
-        Icon(Panel(slot.Object(), "tile", {Left(14, 112), Centre(112)}, faint, 26).Object(), "glyph", Inset(28), "lock", theme::quietText.WithAlpha(0.45f));
-        Text(slot.Object(), "label", {Stretch(142, 0), Stretch()}, {.size = 36, .color = theme::quietText.WithAlpha(0.35f)}, "? ? ?");
-        slot.Watch([&list, i] { return i >= std::ssize(list.data); }, [&slot](bool isLocked) { slot.Object().SetActive(isLocked); });
+        Icon(Panel(slot.Object(), "tile", {Left(14, 112), Centre(112)}, faint, 26).Object(), "glyph", Inset(28), "lock",
+             theme::quietText.WithAlpha(0.45f));
+        Text(slot.Object(), "label", {Stretch(142, 0), Stretch()},
+             {.size = 36, .color = theme::quietText.WithAlpha(0.35f)}, "? ? ?");
+        slot.Watch([&list, i] { return i >= std::ssize(list.data); },
+                   [&slot](bool isLocked) { slot.Object().SetActive(isLocked); });
     }
 }
 
 void AddAffordableBadge(Button& opener, ItemDataManager& list) {
     SceneObject& holder = Group(opener.Object(), "UpdateCheckAlertGUI");
-    Image& dot = Panel(holder, "cg", {Right(-6, 40), Top(-12, 40)}, Color::Hex(0x5CF0A0), Color::Hex(0x17B86B), Image::round);
+    Image& dot =
+        Panel(holder, "cg", {Right(-6, 40), Top(-12, 40)}, Color::Hex(0x5CF0A0), Color::Hex(0x17B86B), Image::round);
     Edge(dot, theme::text, 3);
     Icon(dot.Object(), "glyph", Inset(7), "arrow-up-bold");
     Pulse(dot, 0.1f, 0.9);
@@ -79,14 +84,8 @@ ModalItemManager& AddListWindow(StreamScene& scene, Button& opener, WindowStyle 
 }
 
 void AddUnlockNotice(StreamScene& scene, ModalItemManager& itemModal) {
-    const UnlockCard card = AddUnlockCard(scene.root, "NoticeManager", "notice.title");
-    auto& notice = card.root.Add<NoticeManager>();
-    notice.noticeCG = card.noticeCG;
-    notice.windowRoot = card.windowRoot;
-    notice.closeButton = card.closeButton;
-    notice.icon = card.icon;
-    notice.nameLabel = card.nameLabel;
-    notice.infoText = card.infoText;
+    const UnlockCard card = AddUnlockCard(*scene.streamHud, "NoticeManager", "notice.title");
+    auto& notice = card.Wire(card.root.Add<NoticeManager>());
     notice.manager = scene.gm.itemManager;
     notice.managerTap = scene.gm.itemTapManager;
     notice.itemModal = itemModal;
@@ -96,9 +95,11 @@ void AddUnlockNotice(StreamScene& scene, ModalItemManager& itemModal) {
 
 void AddItemWindows(StreamScene& scene) {
     const StreamAssets& assets = Service<StreamAssets>();
-    ModalItemManager& items = AddListWindow(scene, *scene.menu.items, {.icon = "microphone", .titleKey = "items.title"}, assets.items);
-    ModalItemManager& multipliers = AddListWindow(scene, *scene.menu.multipliers,
-        {.icon = "flash", .titleKey = "multipliers.title", .accent = theme::cyan}, assets.multipliers);
+    ModalItemManager& items =
+        AddListWindow(scene, *scene.menu.items, {.icon = "microphone", .titleKey = "items.title"}, assets.items);
+    ModalItemManager& multipliers =
+        AddListWindow(scene, *scene.menu.multipliers,
+                      {.icon = "flash", .titleKey = "multipliers.title", .accent = theme::cyan}, assets.multipliers);
     scene.gm.itemManager = items.itemManager;
     scene.gm.itemTapManager = multipliers.itemManager;
     AddUnlockNotice(scene, items);

@@ -18,3 +18,5 @@ void AddParticles(StreamScene& scene);
 void AddFloatingNumbers(StreamScene& scene);
 /// Both upgrade lists with their badges, and the unlock notice.
 void AddItemWindows(StreamScene& scene);
+/// The skill buttons, their help window and their unlock notice.
+void AddSkills(StreamScene& scene);

@@ -4,16 +4,23 @@
 
 #include "content/Texts.h"
 #include "content/assets/Asset.h"
+#include "content/characters/AnimationAssets.h"
 #include "platform/text/Utf8.h"
 
 namespace {
 
-ItemDataRow ReadItem(const Asset& row, ItemDataType type) {
+constexpr std::size_t skillCount = 8;
+
+TexturePtr ReadIcon(const Asset& row) {
     const std::u32string icon = utf8::Decode(row["icon"].Text());
     row.Require(icon.size() == 1, "the icon should be one character");
+    return GlyphTexture(icon.front());
+}
+
+ItemDataRow ReadItem(const Asset& row, ItemDataType type) {
     ItemDataRow item{.type = type,
                      .itemID = row["id"].Int(),
-                     .itemImg = GlyphTexture(icon.front()),
+                     .itemImg = ReadIcon(row),
                      .itemName = ReadTexts(row, "name_"),
                      .itemInfo = ReadTexts(row, "info_"),
                      .itemBasePrice = row["price"].Double()};
@@ -30,6 +37,29 @@ ItemDataRow ReadItem(const Asset& row, ItemDataType type) {
 
 ItemDataListPtr LoadItemList(std::string_view file, ItemDataType type) {
     return ReadItemList(file, ReadAssetText(file), type);
+}
+
+std::vector<SkilDataRowPtr> ReadSkills(const Asset& table) {
+    using enum SkilDataRow::SKILL_TYPE;
+    std::vector<SkilDataRowPtr> skills;
+    for (const Asset& row : table.Items()) {
+        const SkilDataRow skill{
+            .name = row["name_en"].Text(),
+            .skilID = row["id"].Int(),
+            .skilName = ReadTextRow(row, "name_"),
+            .skilInfo = ReadTextRow(row, "info_"),
+            .animData = Service<AnimationAssets>().Row(row["action"]),
+            .seName = row["sound"].Text(),
+            .icon = ReadIcon(row),
+            .type = row["type"].OneOf<SkilDataRow::SKILL_TYPE>({{"SHOT", SHOT}, {"COUNTDOWN", COUNTDOWN}}),
+            .recoverTimeMin = row["rechargeMinutes"].Double(),
+            .effectTimeSec = row["seconds"].Double()};
+        row.Require(skill.skilID == std::ssize(skills), "the ids should count up from 0");
+        row.Require(skill.recoverTimeMin > 0 && skill.recoverTimeMin < 60, "the button can only show under an hour");
+        skills.push_back(std::make_shared<SkilDataRow>(skill));
+    }
+    table.Require(skills.size() == skillCount, "should have eight skills");
+    return skills;
 }
 
 MessageTextData LoadComments(std::string_view file) {
@@ -56,6 +86,7 @@ ItemDataListPtr ReadItemList(std::string_view file, std::string table, ItemDataT
 StreamAssets::StreamAssets()
     : items(LoadItemList("stream/items.tsv", ItemDataType::NOMAL)),
       multipliers(LoadItemList("stream/multipliers.tsv", ItemDataType::TAP_MULTIPLY)),
+      skills(ReadSkills(Asset::Load("stream/skills.tsv"))),
       commentsJa(LoadComments("stream/comments_ja.csv")),
       commentsEn(LoadComments("stream/comments_en.csv")) {
     commentsEn.ChangeEng();

@@ -1,5 +1,6 @@
 #include "content/stream/StreamScene.h"
 
+#include "content/career/Battle.h"
 #include "content/career/RewardWindows.h"
 #include "content/career/ShopWindows.h"
 #include "content/career/TrophyWindow.h"
@@ -76,6 +77,8 @@ void BuildStreamScene(SceneObject& root) {
     AddFloatingNumbers(scene);
 
     AddItemWindows(scene);
+    AddSkills(scene);
+    AddBattle(scene);
     AddProfileWindows(scene);
     AddCareerWindows(scene);
     AddRankingBoard(root, *scene.menu.ranking);

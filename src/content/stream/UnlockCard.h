@@ -13,6 +13,17 @@ struct UnlockCard {
     Image& icon;
     Label& nameLabel;
     Label& infoText;
+
+    template <class Notice>
+    Notice& Wire(Notice& notice) const {
+        notice.noticeCG = noticeCG;
+        notice.windowRoot = windowRoot;
+        notice.closeButton = closeButton;
+        notice.icon = icon;
+        notice.nameLabel = nameLabel;
+        notice.infoText = infoText;
+        return notice;
+    }
 };
 
 /// Built hidden. `name` is the manager's class, and `titleKey` the system text on the card's ribbon.

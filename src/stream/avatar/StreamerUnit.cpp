@@ -14,6 +14,10 @@ void StreamerUnit::PlayAnim(AnimationDataRowPtr aninData, bool faceReset) {
     if (faceMesh && GameManager::CurrentMode() == GAME_MODE::BATTLE) ShowExpression(tmpAnimData->shape);
 }
 
+void StreamerUnit::PlayUnlessPlaying(const AnimationDataRowPtr& row) {
+    if (!anim->IsPlaying(row->clip)) PlayAnim(row, false);
+}
+
 void StreamerUnit::PlayDefaultAnimation() {
     EndMotion(data && data->data ? data->data->baseIdle : nullptr);
 }

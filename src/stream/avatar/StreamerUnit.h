@@ -20,6 +20,8 @@ public:
     void Init();
     /// The face changes only in a battle.
     void PlayAnim(AnimationDataRowPtr aninData, bool faceReset);
+    /// Plays the row, without a face reset, unless its clip is already playing.
+    void PlayUnlessPlaying(const AnimationDataRowPtr& row);
     void OnAnimationEnd() override { PlayDefaultAnimation(); }
     void PlayDefaultAnimation() override;
     void SetCustomShape(const std::string& shapeName, float value) override;

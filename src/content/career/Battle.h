@@ -1,0 +1,16 @@
+#pragma once
+
+class BattleManager;
+struct StreamScene;
+
+/// The ladder, the battle and the collaboration.
+void AddBattle(StreamScene& scene);
+
+// The battle's parts, each in a file of its own.
+
+/// The three dialogs that the ladder opens.
+void AddBattleDialogs(BattleManager& battle);
+/// The gauges, the speech bubble and the controls of the duel.
+void AddBattleHud(BattleManager& battle);
+/// The four timelines, with the camera moves and effects that they call for.
+void AddBattleStaging(BattleManager& battle, StreamScene& scene);

@@ -1,0 +1,96 @@
+#include "content/career/TutorialWindow.h"
+#include "content/foundation/SharedWindows.h"
+#include "content/stream/StreamAreas.h"
+#include "content/stream/StreamAssets.h"
+#include "content/stream/UnlockCard.h"
+#include "foundation/text/SystemTextDataLabel.h"
+#include "stream/GameManager.h"
+#include "stream/skills/NoticeSkilManager.h"
+#include "stream/skills/SkilButton.h"
+#include "stream/skills/SkilHelpView.h"
+
+using namespace kit;
+
+namespace {
+
+Gradient& AddDisc(SceneObject& parent, std::string name, Box box, Color from, Color to) {
+    return *Panel(parent, std::move(name), box, from, to, Image::round).Object().Get<Gradient>();
+}
+
+/// Built as a ready skill, which is how one restored as ready stays.
+SkilButton& AddSkillButton(SceneObject& column, SkilDataRowPtr row) {
+    auto& skill = Group(column, "skill").Add<SkilButton>();
+    skill.skilDataRow = std::move(row);
+    skill.SetName();
+    SceneObject& body = Group(skill.Object(), "SkilButton");
+    skill.button = Group(body, "button").Add<Button>();
+    SceneObject& face = skill.button->Object();
+
+    Panel(face, "well", {}, theme::well.WithAlpha(0.9f), Image::round);
+    skill.gazeGrad = AddDisc(face, "gaze", Inset(7), theme::pink, theme::violet);
+    skill.gaze = skill.gazeGrad->Object().Get<Image>();
+    skill.gaze->color = Color::White().WithAlpha(0.75f);
+    skill.gaze->fill = Image::Fill::Radial;
+    skill.gaze->isGauge = true;
+    skill.outline = AddDisc(face, "outline", {}, theme::money, theme::cyan);
+    skill.outline->Object().Get<Image>()->frame = 5;
+    Image& glow = Glow(face, "iconGrad", Inset(24), Color::White().WithAlpha(0.3f), 10);
+    skill.iconGrad = glow.Object().Add<Gradient>(theme::text, theme::money);
+    skill.icon = Picture(face, "icon", {Centre(46), Centre(46, -4)});
+    skill.timeLabel = Text(body, "timeLabel", {Stretch(), Bottom(-5, 28)},
+                           {.size = 20, .align = Align::Centre, .outlined = true}, "READY");
+    skill.Watch([&skill] { return skill.button->interactable; },
+                [&skill](bool isLit) { skill.icon->color.a = isLit ? 1 : 0.55f; });
+    return skill;
+}
+
+SystemTextDataLabel& Localised(Label& label) {
+    auto& localised = label.Object().Add<SystemTextDataLabel>();
+    localised.label = label;
+    return localised;
+}
+
+/// A locked slot, which the entry covers once the skill is known.
+SceneObject& AddHelpEntry(SceneObject& column, SkilDataRowPtr row) {
+    SceneObject& slot = Panel(column, "slot", {}, theme::well.WithAlpha(0.4f)).Object();
+    Caption(slot, "locked", Inset(theme::gap), "help.locked",
+            {.size = 26, .color = theme::quietText.WithAlpha(0.5f), .align = Align::Centre, .icon = "lock"});
+
+    auto& entry = Group(slot, "entry").Add<SkilHelpView>();
+    entry.skilDataRow = std::move(row);
+    entry.Rename();
+    SceneObject& card = Card(entry.Object(), "SkilHelpView").Object();
+    entry.icon = Picture(AddDisc(card, "disc", {Left(12, 84), Centre(84)}, theme::pink, theme::violet).Object(), "icon",
+                         Inset(16));
+    const Span beside = Stretch(112, theme::gap);
+    entry.nameLabel = Localised(Text(card, "nameLabel", {beside, Top(8, 38)}, {.size = 28, .color = theme::money}));
+    entry.infoLabel = Localised(Text(card, "infoLabel", {beside, Stretch(44, 6)}, {.size = 23, .bold = false}));
+    return entry.Object();
+}
+
+void AddSkillNotice(StreamScene& scene) {
+    const UnlockCard card = AddUnlockCard(*scene.streamHud, "NoticeSkilManager", "skill.notice");
+    card.Wire(card.root.Add<NoticeSkilManager>()).skilDataList = Service<StreamAssets>().skills;
+}
+
+}  // namespace
+
+void AddSkills(StreamScene& scene) {
+    const Window help = AddWindow(scene.root, {.name = "helpWindow",
+                                               .icon = "book-open-variant",
+                                               .titleKey = "help.title",
+                                               .height = 1080,
+                                               .accent = theme::violet});
+    ModalBaseManager& modal = AddModal(help);
+    modal.Subscribe(scene.menu.help->clicked, [&modal] { modal.Open(); });
+    SceneObject& entries = Column(help.body, "entries", {}, 0, 10).Object();
+
+    for (const SkilDataRowPtr& row : Service<StreamAssets>().skills) {
+        SkilButton& skill = AddSkillButton(*scene.skills, row);
+        scene.gm.skilButtonList.emplace_back(skill);
+        const int tutorial = *NoticeSkilManager::TutorialOf(row->skilID);
+        RevealWithTutorial(scene.root, skill.Object(), tutorial);
+        RevealWithTutorial(scene.root, AddHelpEntry(entries, row), tutorial);
+    }
+    AddSkillNotice(scene);
+}
