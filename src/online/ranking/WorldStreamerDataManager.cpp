@@ -1,5 +1,6 @@
 #include "online/ranking/WorldStreamerDataManager.h"
 
+#include "career/ladder/StreamerDataView.h"
 #include "online/ranking/WorldStreamerDataView.h"
 
 void WorldStreamerDataManager::Init() {
@@ -19,4 +20,8 @@ CellView& WorldStreamerDataManager::GetCellView(ScrollList& list, int index) {
     auto& cell = list.TakeCell<WorldStreamerDataView>(cellViewTemplate, index);
     cell.SetData(_data[index]);
     return cell;
+}
+
+void WorldStreamerDataManager::CellClickEvent(CellView& cell) {
+    if (dynamic_cast<StreamerDataView*>(&cell)) UpdateData();
 }
