@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+
+#include "career/battle/BattleLifeGaze.h"
+#include "career/battle/BattleManager.h"
+#include "career/ladder/ModalRankManager.h"
+#include "career/ladder/StreamerDataManager.h"
+#include "content/samples/SampleAdNetwork.h"
+#include "platform/audio/AudioManager.h"
+#include "stream/avatar/CustomPlayerManager.h"
+#include "support/Career.h"
+#include "support/Veteran.h"
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+const PlayerOptions quick{.fps = 20};
+
+/// Strong enough for any rival.
+VeteranSave Champion(int rank) {
+    return {.money = 1e130, .currentStage = 7000, .currentRank = rank, .edit = [](VQJSaveData& save) { save.itemData.push_back({63, 100000}); }};
+}
+
+/// Each entry as its header's text, or as its place and a letter: a Battle, a Skin, the Player or nothing on offer.
+std::string LadderAt(int rank, bool useLimit = false) {
+    Player player = Veteran({.currentRank = rank});
+    StreamerDataManager& ladder = *BattleManager::Instance()->rankManager->rankManager;
+    ladder.useLimit = useLimit;
+    player.Press("menu/ladder");
+    std::string line;
+    for (const auto& entry : ladder.Entries()) {
+        using enum StreamerData::STREAMER_STATE;
+        const char* offer = entry->isPlayerData ? "P" : entry->state == BATTLE ? "B" : entry->state == SKIN ? "S" : "";
+        line += (entry->state == HEADER ? entry->headerText : std::to_string(entry->streamerRank) + offer) + " ";
+    }
+    return line;
+}
+
+}  // namespace
+
+TEST(Ladder, ListsTheRivalsAroundThePlayerUnderTheirBands) {
+    EXPECT_EQ(LadderAt(50), "青铜 46 47 48 49B 50P 51S ");
+    EXPECT_THAT(LadderAt(44), StartsWith("青铜军衔 40 41 42 43B 44P 45S "));
+    EXPECT_THAT(LadderAt(10), StartsWith("6 7 8 9B 白金级 10P 11S "));
+    EXPECT_THAT(LadderAt(12), HasSubstr(" 19S 黄金等级 20S "));
+    EXPECT_THAT(LadderAt(1), StartsWith("钻石级 1P 2S "));
+    EXPECT_THAT(LadderAt(2, true), StartsWith("2P 3S "));
+    EXPECT_EQ(LadderAt(999), "青铜 50P ");
+}
+
+TEST(Ladder, ABoughtSkinIsWornAndCanBeTakenOffAndPutOnAgain) {
+    Player player = Veteran({.premiumMoney = 60}, quick);
+    const auto worn = [] { return CustomPlayerManager::Instance()->currentData->streamerID; };
+    const int ownLook = worn();
+    player.Press("menu/ladder");
+    player.Press("skinButton");
+    EXPECT_FALSE(player.CanPress("buyButton"));
+    player.Press("SkinShopManager/videoButton");
+    player.Wait(SampleAdNetwork::videoSeconds + 0.2);
+    player.Press("MessageViewManager/closeButton");
+    player.Press("buyButton");
+    player.Press("MessageViewManager/closeButton");
+    EXPECT_EQ(player.Save().playerData.premiumMoney, 10);
+    const int skin = player.Save().playerData.skinID;
+    EXPECT_EQ(worn(), skin);
+
+    player.Press("menu/ladder");
+    player.Press("skinChangeButton");
+    EXPECT_EQ(worn(), ownLook);
+    player.Press("menu/ladder");
+    EXPECT_FALSE(player.IsShown("skinButton"));
+    player.Press("skinChangeButton");
+    EXPECT_EQ(worn(), skin);
+    EXPECT_EQ(player.Save().playerData.premiumMoney, 10);
+}
+
+TEST(Battle, APlayerAtPlaceTwoBeatsPlaceOneInNoFewerThanSixTaps) {
+    Player player = Veteran(Champion(2), quick);
+    StartBattle(player);
+    EXPECT_EQ(Service<AudioManager>().CurrentPlaylist(), "BattleBGM");
+    EXPECT_FALSE(player.IsShown("menu/items"));
+    for (int tap = 0; tap < 5; ++tap) player.Press("tapAreaBattle");
+    EXPECT_NEAR(player.Fill("lifeGazeEnemy/lifeGazeBar"), 1 / 6.0, 1e-5);
+
+    FinishBattle(player);
+    EXPECT_EQ(player.Save().playerData.currentRank, 1);
+    EXPECT_EQ(player.Save().playerData.premiumMoney, 10);
+    EXPECT_EQ(Service<AudioManager>().CurrentPlaylist(), "MainBGM");
+}
+
+TEST(Battle, ALossStartsTheWaitAndOnlyTheFirstGivesATicket) {
+    Player player = Veteran({.currentRank = 46}, quick);
+    StartBattle(player);
+    EXPECT_EQ(BattleManager::Instance()->lifeGazeEnemy->lifeMax, 4'152'350);
+    FinishBattle(player, false);
+    EXPECT_THAT(ReadTutorials(player), testing::Contains(HasSubstr("ticket")));
+    EXPECT_EQ(player.Save().playerData.battleTicket, 1);
+
+    player.Press("menu/ladder");
+    player.Press("battleButton");
+    EXPECT_EQ(player.Text("labelAlert"), "再比赛5分钟");
+    player.Press("videoButtonAlert");
+    player.Press("SampleVideo/closeButton");
+    EXPECT_FALSE(player.CanPress("yesButton"));
+    player.Press("videoButtonAlert");
+    player.WaitFor("yesButton");
+    player.Press("yesButton");
+    player.WaitFor("giveupButton");
+    player.Press("giveupButton");
+    player.Wait(0.5);
+    EXPECT_EQ(BattleManager::Instance()->state, BattleManager::BATTLE_STATE::LOSE);
+    FinishBattle(player, false);
+    EXPECT_EQ(player.Save().playerData.battleTicket, 1);
+    EXPECT_EQ(player.Save().playerData.currentRank, 46);
+
+    player.Skip(5 * 60);
+    StartBattle(player);
+}
+
+TEST(Battle, ATicketDoublesLifeAndDamageAndIsKeptWhenTheBattleIsCalledOff) {
+    for (const bool withTicket : {false, true}) {
+        Player player = Veteran({.currentStage = 1, .battleTicket = 1}, quick);
+        for (const char* control : {"menu/ladder", "battleButton", "ticketButton", "MessageViewManager/closeButton", "noButton",
+                                    "MessageViewManager/closeButton", "ModalRankManager/closeButton"}) {
+            player.Press(control);
+        }
+        StartBattle(player, withTicket);
+        player.Press("tapAreaBattle");
+        EXPECT_EQ(BattleManager::Instance()->lifeGazePlayer->lifeMax, withTicket ? 4000 : 2000);
+        EXPECT_EQ(BattleManager::Instance()->lifeGazeEnemy->lifeNow, withTicket ? 598 : 599);
+        EXPECT_EQ(player.Save().playerData.battleTicket, withTicket ? 0 : 1);
+    }
+}
+
+TEST(Battle, WhatFollowsAWinDependsOnTheNewRank) {
+    const struct {
+        int from;
+        bool announcesFurniture;
+        std::size_t tutorialPages;
+    } cases[] = {{37, true, 1}, {22, false, 0}, {45, false, 1}};
+    for (const auto& c : cases) {
+        Player player = Veteran(Champion(c.from), quick);
+        StartBattle(player);
+        FinishBattle(player);
+        EXPECT_EQ(player.Text("messageLabel"), c.announcesFurniture ? "添加了用于编辑房间的家具" : "获取钻石10");
+        player.Press("MessageViewManager/closeButton");
+        EXPECT_EQ(ReadTutorials(player).size(), c.tutorialPages);
+        player.Frames(2);
+        EXPECT_EQ(player.IsShown("SampleReview/closeButton"), c.from == 45);
+    }
+}
+
+TEST(Battle, LosingFocusOrQuittingInTheMiddleLeavesASoundGame) {
+    Player player = Veteran({.currentStage = 25, .battleTicket = 2}, quick);
+    StartBattle(player, true);
+    player.Focus(false);
+    player.Skip(3600);
+    player.Focus(true);
+    EXPECT_TRUE(player.CanPress("tapAreaBattle")) << "no offline reward interrupts a battle";
+
+    player.Restart();
+    player.PressStart();
+    player.Wait(0.5);
+    EXPECT_EQ(player.Save().playerData.battleTicket, 1);
+    EXPECT_EQ(player.Save().playerData.currentRank, 50);
+    EXPECT_EQ(player.Save().trophyData.battleCount, 1);
+    EXPECT_TRUE(player.CanPress("tapArea"));
+}

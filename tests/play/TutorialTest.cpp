@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "support/Career.h"
+#include "support/Veteran.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+void BuyWhateverComesFirst(Player& player) {
+    player.Press("menu/items");
+    player.Wait(0.3);
+    while (player.CanPress("updateButton")) player.Press("updateButton");
+    player.Press("ModalItemManager/closeButton");
+}
+
+}  // namespace
+
+TEST(Tutorial, ANewPlayerIsLedFromConsentToTheFirstWin) {
+    Player player({.fps = 10});
+    const auto progress = [&] { return player.Save().eventData.tutorialProgress; };
+    // Taps, and buys what it can, until the game has the next thing to say.
+    const auto playToStep = [&](int step) {
+        for (int tap = 0; tap < 3000 && progress() < step; ++tap) {
+            if (player.CanPress("NoticeManager/closeButton")) {
+                player.Press("NoticeManager/closeButton");
+                player.Wait(0.6);
+            } else if (tap % 50 == 49 && player.CanPress("menu/items")) {
+                BuyWhateverComesFirst(player);
+            } else {
+                player.Tap({270, 400});
+            }
+        }
+        ASSERT_EQ(progress(), step);
+        EXPECT_FALSE(ReadTutorials(player).empty());
+    };
+
+    player.PressStart();
+    player.Wait(1);
+    EXPECT_FALSE(player.CanPress("LoginBonusManager/getButton")) << "the consent comes first";
+    player.Press("adPersonalizedSettingButton");
+    player.Press("LoginBonusManager/getButton");
+    EXPECT_EQ(player.Save().playerData.premiumMoney, 100);
+    playToStep(1);
+    playToStep(2);
+    EXPECT_TRUE(player.IsShown("itemButtonNew"));
+    playToStep(3);
+    EXPECT_FALSE(player.IsShown("menu/ladder"));
+    player.Press("topBar/channel");
+    player.Type("Mika");
+    player.Press("enterButton");
+    playToStep(4);
+    EXPECT_TRUE(player.IsShown("rankButtonNew"));
+
+    BuyWhateverComesFirst(player);
+    StartBattle(player);
+    EXPECT_EQ(player.Text("lifeGazePlayer/nameLabel"), "Mika");
+    FinishBattle(player);
+    ASSERT_EQ(player.Save().playerData.currentRank, 49) << "even a careless buyer wins the first battle";
+    player.Press("MessageViewManager/closeButton");
+    playToStep(5);
+    EXPECT_TRUE(player.CanPress("menu/shop"));
+
+    player.Restart();
+    player.PressStart();
+    player.Wait(1);
+    EXPECT_FALSE(player.IsShown("adSettingWindow")) << "the consent is stored";
+}
+
+TEST(Tutorial, OneAskedForDuringAnotherIsShownWholeAfterIt) {
+    Player player = Veteran({.currentRank = 46, .tutorialProgress = 6}, {.fps = 10});
+    EXPECT_EQ(player.Save().eventData.tutorialProgress, 8);
+    player.Wait(10);
+    EXPECT_FALSE(player.CanPress("TutorialManager/closeButton")) << "a page holds for five seconds once typed";
+    EXPECT_THAT(ReadTutorials(player), ElementsAre(HasSubstr("with diamonds."), HasSubstr("streamers live!")));
+    EXPECT_TRUE(player.CanPress("menu/editor"));
+    EXPECT_TRUE(player.CanPress("menu/ranking"));
+}
