@@ -40,5 +40,6 @@ void AddBattle(StreamScene& scene) {
     battle.debugModel = Service<CharacterAssets>().defaultRow->streamerModel;
     AddBattleDialogs(battle);
     AddBattleHud(battle);
+    AddArena(scene);
     AddBattleStaging(battle, scene);
 }

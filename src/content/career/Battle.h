@@ -12,5 +12,7 @@ void AddBattle(StreamScene& scene);
 void AddBattleDialogs(BattleManager& battle);
 /// The gauges, the speech bubble and the controls of the duel.
 void AddBattleHud(BattleManager& battle);
+/// The stage, lights and audience that take the room's place during a battle.
+void AddArena(StreamScene& scene);
 /// The four timelines, with the camera moves and effects that they call for.
 void AddBattleStaging(BattleManager& battle, StreamScene& scene);

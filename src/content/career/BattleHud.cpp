@@ -11,24 +11,26 @@ using namespace kit;
 
 namespace {
 
-constexpr float gaugeHeight = 104;
+constexpr float gaugesHeight = 176;
+constexpr float portraitSize = 92;
 
-/// The player's gauge has its portrait on the left, the rival's on the right.
+/// Each gauge hangs over its fighter: the player's on the left, the rival's on the right.
 BattleLifeGaze& AddGauge(SceneObject& area, bool isPlayer) {
-    const Box place{Centre(710), Top(isPlayer ? 24 + gaugeHeight + theme::tightGap : 24, gaugeHeight)};
+    const auto outer = isPlayer ? Left : Right;
+    const Box place{Slice(isPlayer ? 0 : 1, 2, 60), Stretch()};
     SceneObject& object = Group(Group(area, isPlayer ? "lifeGazePlayer" : "lifeGazeEnemy", place), "BattleLifeGaze");
     const Color color = isPlayer ? theme::cyan : theme::pink;
-    const Span beside = isPlayer ? Stretch(gaugeHeight + 10, 30) : Stretch(30, gaugeHeight + 10);
-    Panel(object, "plate", {}, theme::glass, Image::round);
 
     auto& gauge = object.Add<BattleLifeGaze>();
-    gauge.icon = Portrait(object, "icon", {isPlayer ? Left(0, gaugeHeight) : Right(0, gaugeHeight), Stretch()}, color);
-    gauge.nameLabel =
-        Text(object, "nameLabel", {beside, Top(8, 40)}, {.size = 28, .align = isPlayer ? Align::Start : Align::End});
-    if (isPlayer) Prompt(*gauge.nameLabel, "ladder.you", {.size = 28});
-    const Box bar{beside, Bottom(14, 40)};
+    const Box bar{Stretch(), Top(theme::margin, 54)};
     gauge.lifeGazeBar = Bar(object, "lifeGazeBar", bar, color.Mix(theme::violet, 0.4f), color);
-    Label& life = Text(object, "life", bar, {.size = 22, .align = Align::Centre, .outlined = true});
+    Edge(*gauge.lifeGazeBar->Object().Parent()->Get<Image>(), theme::text, 3);
+    Label& life = Text(object, "life", bar, {.size = 27, .align = Align::Centre, .outlined = true});
+    gauge.icon = Portrait(object, "icon", {outer(0, portraitSize), Bottom(0, portraitSize)}, color);
+    const TextStyle nameStyle{.size = 28, .align = isPlayer ? Align::Start : Align::End, .outlined = true};
+    gauge.nameLabel = Text(object, "nameLabel", {outer(portraitSize + 10, 244), Bottom(24, 48)}, nameStyle);
+    gauge.nameLabel->wraps = false;
+    if (isPlayer) Prompt(*gauge.nameLabel, "ladder.you", nameStyle);
 
     gauge.Watch([&gauge] { return gauge.lifeNow; },
                 [&gauge, &life, &portrait = *gauge.icon->Object().Parent()->Get<Widget>()](double left) {
@@ -43,7 +45,7 @@ SceneObject& AddTicketEffect(SceneObject& hud) {
     Image& aura = Panel(effect, "aura", Inset(-8), theme::money.WithAlpha(0.8f), 30);
     aura.frame = 20;
     aura.blur = 12;
-    Image& tag = Panel(effect, "tag", {Left(theme::margin, 250), Bottom(theme::bannerHeight + 32, 60)}, theme::money,
+    Image& tag = Panel(effect, "tag", {Left(theme::margin, 230), Bottom(theme::bannerHeight + 30, 60)}, theme::money,
                        Image::round);
     Caption(tag.Object(), "label", Inset(8), "battle.ticket.active",
             {.size = 28, .color = theme::night, .align = Align::Centre, .icon = "ticket"});
@@ -56,10 +58,12 @@ SceneObject& AddTicketEffect(SceneObject& hud) {
 void AddBattleHud(BattleManager& battle) {
     SceneObject& hud = Group(battle.Object(), "hud");
     battle.ticketEffectRoot = AddTicketEffect(hud);
-    battle.lifeGazeArea = Group(hud, "lifeGazeArea");
+    battle.lifeGazeArea = Group(hud, "lifeGazeArea", {Stretch(theme::gap), Top(0, gaugesHeight)});
+    Text(*battle.lifeGazeArea, "versus", {Centre(64), Top(theme::margin, 54)},
+         {.size = 40, .color = theme::money, .align = Align::Centre, .outlined = true}, "VS");
     battle.lifeGazeEnemy = AddGauge(*battle.lifeGazeArea, false);
     battle.lifeGazePlayer = AddGauge(*battle.lifeGazeArea, true);
-    battle.message = AddSpeechBubble(hud, "message", {Centre(690), Top(2 * gaugeHeight + 48, 130)});
+    battle.message = AddSpeechBubble(hud, "message", {Centre(690), Top(gaugesHeight + theme::margin, 124)}, Align::End);
 
     const Span bottom = Bottom(theme::bannerHeight + theme::gap, theme::touchSize);
     battle.giveupButton = ActionButton(hud, "giveupButton", {Right(theme::margin, 210), bottom},

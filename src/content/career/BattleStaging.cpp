@@ -1,10 +1,13 @@
 #include "career/battle/BattleLifeGaze.h"
 #include "career/battle/BattleManager.h"
+#include "content/Texts.h"
 #include "content/career/Battle.h"
 #include "content/career/CareerAssets.h"
 #include "content/rooms/RoomLayout.h"
 #include "content/stream/StreamScene.h"
+#include "foundation/save/VQJSaveDataMaanger.h"
 #include "platform/animation/Timeline.h"
+#include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/tween/Tween.h"
 #include "stream/GameManager.h"
@@ -13,6 +16,8 @@
 using namespace kit;
 
 namespace {
+
+constexpr float outOfSight = 3.6f;
 
 ObjectTemplate HitSparks() {
     const std::vector<Emitter> emitters{{.sprite = ParticleSprite::Ring,
@@ -36,10 +41,57 @@ ObjectTemplate HitSparks() {
     return {"hitSparks", [emitters](SceneObject& object) { object.Add<ParticleSystem>(emitters); }};
 }
 
+/// A slanted ribbon that sweeps in with a fighter's name and rank, and out again.
+class NamePlate {
+public:
+    /// It comes from the left when `side` is -1. The one from the right, at 1, also says "VS".
+    void Build(SceneObject& parent, std::string name, Color color, float side);
+    void Show(std::string name, int rank);
+
+private:
+    Ref<CanvasGroup> group;
+    Ref<Label> nameLabel;
+    Ref<Label> rankLabel;
+    Vec3 offScreen{0};
+};
+
+void NamePlate::Build(SceneObject& parent, std::string name, Color color, float side) {
+    Image& plate = Panel(parent, std::move(name), {Stretch(-40), Around(0.77f, 170)}, Color::White(), 0);
+    plate.Object().Add<Gradient>(color.WithAlpha(0.95f), theme::violet.WithAlpha(0.95f), -90.f);
+    plate.Object().localRotation = FromEuler({0, 0, 4 * side});
+    offScreen = plate.Object().localRotation * Vec3(1200 * side, 0, 0);
+    Edge(plate, theme::text, 5);
+    SceneObject& line = Group(plate.Object(), "line", {Centre(680), Stretch()});
+    if (side > 0) {
+        Text(line, "versus", {Left(0, 170), Stretch()},
+             {.size = 112, .color = theme::money, .align = Align::Centre, .outlined = true}, "VS");
+    }
+    const Span across = Stretch(side > 0 ? 190 : theme::margin, 0);
+    rankLabel = Text(line, "rank", {across, Top(22, 44)},
+                     {.size = 34, .color = theme::money, .outlined = true, .icon = "crown"});
+    nameLabel = Text(line, "name", {across, Bottom(22, 80)}, {.size = 60, .outlined = true});
+    nameLabel->wraps = false;
+    group = plate.Object().Add<CanvasGroup>();
+    group->SetOpen(false);
+}
+
+void NamePlate::Show(std::string name, int rank) {
+    nameLabel->text = std::move(name);
+    rankLabel->text = std::to_string(rank);
+    group->alpha = 1;
+    SceneObject& plate = group->Object();
+    plate.localPosition = offScreen;
+    group->Play(Tween::MoveBy(plate, -offScreen, 0.16)
+                    .Then(Tween::Pause(0.8))
+                    .Then(Tween::MoveBy(plate, -offScreen, 0.14))
+                    .OnComplete([group = group] { group->alpha = 0; }));
+}
+
 /// Carries out what the timelines call for.
 class Stagehand : public Component {
 public:
-    Stagehand(BattleManager& battle, GameManager& gm) : battle(battle), gm(gm) {}
+    Stagehand(BattleManager& battle, const StreamScene& scene)
+        : battle(battle), gm(scene.gm), lens(scene.camera->Object()) {}
 
     void BuildOverlays();
     void Perform(const StageCue& cue);
@@ -50,34 +102,26 @@ private:
     void MoveCamera(const room::Pose& pose, double seconds);
     void Flash();
     void DropRival();
-    void IntroduceRival();
-    void Spark(const room::Pose& spot) const;
+    void IntroducePlayer();
+    void ShowHit(const room::Pose& spot);
 
     Ref<BattleManager> battle;
     Ref<GameManager> gm;
+    /// The camera inside its rig.
+    Ref<SceneObject> lens;
     Ref<CanvasGroup> flash;
-    Ref<CanvasGroup> namePlate;
-    Ref<Label> rivalName;
-    Ref<Label> rivalRank;
+    NamePlate playerPlate;
+    NamePlate rivalPlate;
     ObjectTemplate sparks = HitSparks();
     Subscription cameraMove;
+    Subscription jolt;
 };
 
 void Stagehand::BuildOverlays() {
     Object().Add<Widget>().depth = theme::depth::effects;
-    Image& plate = Panel(Object(), "namePlate", {Stretch(-40), Around(0.17f, 170)}, Color::White(), 0);
-    plate.Object().Add<Gradient>(theme::pink.WithAlpha(0.95f), theme::violet.WithAlpha(0.95f), -90.f);
-    plate.Object().localRotation = FromEuler({0, 0, 4});
-    Edge(plate, theme::text, 5);
-    SceneObject& line = Group(plate.Object(), "line", {Centre(680), Stretch()});
-    Text(line, "versus", {Left(0, 170), Stretch()},
-         {.size = 112, .color = theme::money, .align = Align::Centre, .outlined = true}, "VS");
-    rivalRank = Text(line, "rank", {Stretch(190, 0), Top(22, 44)},
-                     {.size = 34, .color = theme::money, .outlined = true, .icon = "crown"});
-    rivalName = Text(line, "name", {Stretch(190, 0), Bottom(22, 80)}, {.size = 60, .outlined = true});
-    namePlate = plate.Object().Add<CanvasGroup>();
+    playerPlate.Build(Object(), "playerPlate", Color::Hex(0x1FB5E8), -1);
+    rivalPlate.Build(Object(), "rivalPlate", theme::pink, 1);
     flash = Panel(Object(), "flash", {}, Color::Hex(0xFFE9F5), 0).Object().Add<CanvasGroup>();
-    namePlate->SetOpen(false);
     flash->SetOpen(false);
 }
 
@@ -86,7 +130,7 @@ void Stagehand::Start() {
          {std::pair(battle->lifeGazeEnemy, room::rivalSpot), {battle->lifeGazePlayer, room::battleAvatarSpot}}) {
         Watch([gauge] { return gauge->lifeNow; },
               [this, gauge, spot](double life) {
-                  if (life < gauge->lifeMax) Spark(spot);
+                  if (life < gauge->lifeMax) ShowHit(spot);
               });
     }
 }
@@ -111,8 +155,10 @@ void Stagehand::Signal(StageSignal signal) {
         case ShowBattleLoseEffect: return events.ShowBattleLoseEffect();
         case Confetti: return events.GetHeyperChatEffect();
         case Flash: return this->Flash();
+        case LiftRival: return battle->targetArea->SetPosition(room::rivalSpot.position + upAxis * outOfSight);
         case DropRival: return this->DropRival();
-        case IntroduceRival: return this->IntroduceRival();
+        case IntroducePlayer: return this->IntroducePlayer();
+        case IntroduceRival: return rivalPlate.Show(battle->targetData->streamerName, battle->targetData->streamerRank);
         case FaceRival: return gm->playerObject->SetEulerAngles(room::battleAvatarSpot.angles);
         case FaceViewers: return gm->playerObject->SetEulerAngles(room::avatarSpot.angles);
         case ReturnCamera:
@@ -139,24 +185,22 @@ void Stagehand::Flash() {
 }
 
 void Stagehand::DropRival() {
-    constexpr float height = 2.4f;
-    battle->targetArea->SetPosition(room::rivalSpot.position + upAxis * height);
-    Play(Tween::MoveTo(*battle->targetArea, room::rivalSpot.position, 0.6).Eased(Ease::OutBounce));
+    Play(Tween::MoveTo(*battle->targetArea, room::rivalSpot.position, 0.55).Eased(Ease::OutBounce));
 }
 
-void Stagehand::IntroduceRival() {
-    rivalName->text = battle->targetData->streamerName;
-    rivalRank->text = std::to_string(battle->targetData->streamerRank);
-    namePlate->alpha = 1;
-    namePlate->Object().localPosition = {1100, 77, 0};
-    Play(Tween::MoveBy(namePlate->Object(), -namePlate->Object().localPosition, 0.25)
-             .Then(Tween::Pause(1.2))
-             .Then(Tween::Field(*namePlate, &CanvasGroup::alpha, 0, 0.2)));
+void Stagehand::IntroducePlayer() {
+    const VQJSaveDataMaanger& saves = *VQJSaveDataMaanger::Instance();
+    const std::string name = saves.GetChannelName().value_or("");
+    playerPlate.Show(name.empty() ? TextRow("ladder.you").GetText() : name, saves.GetRanking());
 }
 
-void Stagehand::Spark(const room::Pose& spot) const {
+/// Sparks fly from whoever stands there, and the camera is jolted.
+void Stagehand::ShowHit(const room::Pose& spot) {
     constexpr Vec3 chest{0, 0.62f, 0.5f};
     EventManager::Instance()->ShowAnimSyncEffect(sparks, false).SetPosition(spot.position + chest);
+    jolt.Cancel();
+    lens->localPosition = {spot.position.x * -0.05f, 0.015f, -0.06f};
+    jolt = Play(Tween::MoveBy(*lens, -lens->localPosition, 0.16).Eased(Ease::OutBack));
 }
 
 Timeline& AddTimeline(Stagehand& stagehand, std::string name, const std::vector<StageCue>& cues) {
@@ -168,7 +212,7 @@ Timeline& AddTimeline(Stagehand& stagehand, std::string name, const std::vector<
 }  // namespace
 
 void AddBattleStaging(BattleManager& battle, StreamScene& scene) {
-    auto& stagehand = battle.Object().AddChild("staging").Add<Stagehand>(battle, scene.gm);
+    auto& stagehand = battle.Object().AddChild("staging").Add<Stagehand>(battle, scene);
     stagehand.BuildOverlays();
     const BattleCues& cues = Service<CareerAssets>().battleCues;
     battle.battleStartTimeLine = AddTimeline(stagehand, "battleStartTimeLine", cues.start);

@@ -4,5 +4,5 @@
 
 class BattleMessage;
 
-/// A hidden speech bubble, with the speaker's portrait at its left. `box` should be about 150 units high.
-BattleMessage& AddSpeechBubble(SceneObject& parent, std::string name, Box box, Color accent = theme::pink);
+/// A hidden speech bubble, with the speaker's portrait at that `side`. `box` should be about 150 units high.
+BattleMessage& AddSpeechBubble(SceneObject& parent, std::string name, Box box, Align side = Align::Start);

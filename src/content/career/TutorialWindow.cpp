@@ -30,7 +30,7 @@ void AddTutorialWindow(SceneObject& root) {
     tutorial.data = Service<CareerAssets>().tutorials;
 
     CanvasGroup& view = Overlay(object, "modalView", theme::depth::tutorial, theme::night.WithAlpha(0.2f));
-    Image& box = Panel(view.Object(), "itemWindow", {Centre(690), Bottom(226, 280)}, Color::Hex(0x45368A),
+    Image& box = Panel(view.Object(), "itemWindow", {Centre(726), Bottom(216, 284)}, Color::Hex(0x45368A),
                        Color::Hex(0x2B2156), 36);
     box.shadow = {Color::Black().WithAlpha(0.45f), 20, 10};
     Edge(box, theme::cyan, 3);

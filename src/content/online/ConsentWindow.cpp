@@ -17,15 +17,17 @@ void AddAdManager(SceneObject& root) {
     ads.isDebug = false;
     ads.adSettingWindow = window.view;
     Icon(window.body, "art", {Centre(110), Top(8, 110)}, "📺");
-    ads.infoLabel = Text(window.body, "infoLabel", {Stretch(theme::tightGap), Top(130, 220)}, {.size = 44, .align = Align::Centre});
+    ads.infoLabel = Text(window.body, "infoLabel", {Stretch(theme::tightGap), Top(130, 220)}, {.size = 44});
     Caption(window.body, "note", {Stretch(theme::tightGap), Top(360, 120)}, "consent.note",
             {.size = 26, .color = theme::quietText, .align = Align::Centre, .bold = false});
 
     SceneObject& footer = Footer(window);
-    ads.adRandomSettingButton = ActionButton(footer, "adRandomSettingButton", {},
-                                             {.tone = Tone::Accent, .icon = "shuffle-variant", .labelName = "adRandomSettingButtonText"});
-    ads.adPersonalizedSettingButton = ActionButton(footer, "adPersonalizedSettingButton", {},
-                                                   {.tone = Tone::Accent, .icon = "account", .labelName = "adPersonalizedSettingButtonText"});
+    ads.adRandomSettingButton =
+        ActionButton(footer, "adRandomSettingButton", {},
+                     {.tone = Tone::Accent, .icon = "shuffle-variant", .labelName = "adRandomSettingButtonText"});
+    ads.adPersonalizedSettingButton =
+        ActionButton(footer, "adPersonalizedSettingButton", {},
+                     {.tone = Tone::Accent, .icon = "account", .labelName = "adPersonalizedSettingButtonText"});
     ads.adRandomSettingButtonText = CaptionOf(*ads.adRandomSettingButton);
     ads.adPersonalizedSettingButtonText = CaptionOf(*ads.adPersonalizedSettingButton);
     // Closing the window is no consent.

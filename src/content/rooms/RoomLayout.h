@@ -23,7 +23,7 @@ struct Pose {
 };
 
 inline constexpr Pose avatarSpot{{0, floorY, -1.2f}};
-inline constexpr Pose partnerSpot{{-0.72f, floorY, -2.1f}, {0, 14, 0}};
+inline constexpr Pose partnerSpot{{-1.06f, floorY, -1.55f}, {0, 14, 0}};
 inline constexpr Pose battleAvatarSpot{{-0.64f, floorY, -1.2f}, {0, 32, 0}};
 inline constexpr Pose rivalSpot{{0.64f, floorY, -1.2f}, {0, -32, 0}};
 /// Where walking starts in the editor and in a visit.

@@ -73,16 +73,19 @@ void AddStreamTexts(EventManager& events, SceneObject& layer) {
 }
 
 void AddBattleTexts(EventManager& events, SceneObject& layer) {
-    const Box headline{Stretch(theme::margin), Around(0.27f, 190)};
+    const Box headline{Stretch(theme::margin), Around(0.2f, 190)};
     events.battleStartEffect = AddText(layer, "battleStartEffect", {headline, 130, paleGold, deepPink});
     events.battleWinEffect = AddText(layer, "battleWinEffect", {headline, 120, paleGold, deepGold});
     events.battleLoseEffect = AddText(layer, "battleLoseEffect", {headline, 110, Color::Hex(0xC5D2FF), theme::night});
-    events.battleEffect = AddText(layer, "battleEffect", {{Stretch(), Around(0.7f, 110)}, 76, theme::text, deepBlue});
+    events.battleEffect = AddText(layer, "battleEffect",
+                                  {{Centre(200), Bottom(theme::bannerHeight + 30, 60)}, 44, theme::text, deepBlue});
     events.battleHelpEffect =
-        AddText(layer, "battleHelpEffect", {{Stretch(), Around(0.8f, 120)}, 84, theme::text, deepPink});
+        AddText(layer, "battleHelpEffect", {{Stretch(), Around(0.77f, 120)}, 84, theme::text, deepPink});
     events.rankUpEffect =
         AddText(layer, "rankUpEffect",
-                {{Centre(440), Around(0.24f, 104)}, 68, paleGold, deepPink, theme::pink.WithAlpha(0.92f)});
+                {{Centre(440), Centre(104, -330)}, 68, paleGold, deepPink, theme::pink.WithAlpha(0.92f)});
+    // It comes together with the message about the prize, and stands above it.
+    events.rankUpEffect->Object().Parent()->Get<Widget>()->depth = theme::depth::message + 1;
 }
 
 SceneObject& AddLayer(SceneObject& parent) {

@@ -8,7 +8,7 @@ using namespace kit;
 namespace {
 
 /// Back and to the left, to take in the partner.
-constexpr Vec3 collaborationShift{-0.3f, 0.05f, 0.55f};
+constexpr Vec3 collaborationShift{-0.44f, 0.15f, 1.25f};
 
 void AddCamera(StreamScene& scene) {
     GameManager& gm = scene.gm;

@@ -34,6 +34,8 @@ out vec2 emissionUv;
 void main() {
 #if OUTLINE
     gl_Position = toClip * vec4(position + normal * outline * outlineWidth, 1.0);
+    // A lining has no outline and lies in the very surface that it lines, so its back must lose the depth test.
+    gl_Position.z += 0.0002;
 #else
     gl_Position = toClip * vec4(position, 1.0);
 #endif
