@@ -59,6 +59,15 @@ bool Canvas::IsPressable(const Widget& widget) {
     return node != nodes.end() && IsPressable(*node);
 }
 
+std::vector<Widget*> Canvas::PressableWidgets() {
+    Collect();
+    std::vector<Widget*> pressable;
+    for (const Node& node : nodes) {
+        if (node.TakesInput() && node.IsVisible() && IsPressable(node)) pressable.push_back(node.widget);
+    }
+    return pressable;
+}
+
 bool Canvas::IsOverControl(Vec2 point) {
     const Node* hit = HitScreenPoint(point);
     return hit && !hit->target->showsWorld;

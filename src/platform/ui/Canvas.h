@@ -27,6 +27,8 @@ public:
     std::vector<Widget*> VisibleWidgets();
     /// Whether it is an interactable target that a tap at its centre would reach.
     bool IsPressable(const Widget& widget);
+    /// The visible widgets of which that holds, back to front.
+    std::vector<Widget*> PressableWidgets();
     /// Whether a control, rather than the 3D view, lies at that screen point.
     bool IsOverControl(Vec2 point);
 

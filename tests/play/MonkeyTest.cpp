@@ -1,0 +1,48 @@
+#include "monkey/Monkey.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/scenes/SceneName.h"
+#include "fuzz/Finding.h"
+#include "fuzz/Fuzzer.h"
+#include "monkey/Checks.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Widget.h"
+#include "support/Veteran.h"
+
+// A failure repeats with `glowreach-monkey --seed N --trace 1`.
+TEST(Monkey, BreaksNothingInAnySceneFromAnyKindOfSave) {
+    MonkeyTally tally;
+    for (std::uint64_t seed = 0; seed < 8; ++seed) {
+        SCOPED_TRACE(seed);
+        Monkey(seed, tally).Play(1000);
+    }
+    for (const std::string_view place : {SceneName::TitleScene, SceneName::GameScene, SceneName::EditScene,
+                                         SceneName::UserRoomScene, std::string_view(MonkeyTally::battle)}) {
+        EXPECT_GT(tally.actionsIn[std::string(place)], 0) << place;
+    }
+}
+
+TEST(Monkey, NoticesAnInvisibleBlocker) {
+    Player player = Veteran({}, {.fps = 3});
+    Dice dice;
+    FindWayBack(player.GetDriver(), dice);
+
+    SceneObject& blocker = Service<Scene>().Root().AddChild("blocker");
+    blocker.Add<Widget>().depth = 1'000'000;
+    blocker.Add<PointerTarget>().interactable = false;
+    EXPECT_THROW(FindWayBack(player.GetDriver(), dice), Finding);
+}
+
+TEST(Fuzzer, EachReaderTakesSomeMutationsAndRefusesTheOthers) {
+    constexpr int inputs = 150;
+    Fuzzer fuzzer(1);
+    for (const Fuzzer::Target& target : Fuzzer::Targets()) {
+        SCOPED_TRACE(target.name);
+        int taken = 0;
+        for (int i = 0; i < inputs; ++i) taken += fuzzer.Try(target);
+        EXPECT_GT(taken, 0);
+        EXPECT_LT(taken, inputs);
+    }
+}

@@ -1,0 +1,64 @@
+#include "drive/Arguments.h"
+#include "monkey/Monkey.h"
+
+namespace {
+
+constexpr const char* usage = "usage: glowreach-monkey [--seed N] [--actions N] [--trace 1]";
+/// Then the next seed takes over, with another save.
+constexpr int actionsPerSeed = 4000;
+
+struct Options {
+    std::uint64_t seed = 0;
+    int actions = actionsPerSeed;
+    /// Prints every action, and the presses of each control at the end.
+    bool isTraced = false;
+};
+
+Options ParseOptions(std::span<char*> words) {
+    Options options;
+    for (; !words.empty(); words = words.subspan(2)) {
+        const std::string_view name = words.size() >= 2 ? words[0] : "";
+        if (name == "--seed") {
+            options.seed = ParseNumber<std::uint64_t>(words[1], 0, UINT64_MAX);
+        } else if (name == "--actions") {
+            options.actions = ParseNumber(words[1], 1, INT32_MAX);
+        } else if (name == "--trace") {
+            options.isTraced = ParseNumber(words[1], 0, 1);
+        } else {
+            throw DriverError(usage);
+        }
+    }
+    return options;
+}
+
+/// At once, so that the last line before a crash names its seed.
+void Say(const std::string& line) {
+    fmt::print("{}\n", line);
+    std::fflush(stdout);
+}
+
+void Run(Options options) {
+    MonkeyTally tally;
+    for (int left = options.actions; left > 0; left -= actionsPerSeed) {
+        Say(fmt::format("seed {}", options.seed));
+        Monkey monkey(options.seed++, tally);
+        if (options.isTraced) monkey.onAction = Say;
+        monkey.Play(std::min(left, actionsPerSeed));
+    }
+    for (const auto& [place, count] : tally.actionsIn) Say(fmt::format("{} actions in {}", count, place));
+    Say(fmt::format("{} restarts, {} ways back, {} controls", tally.restarts, tally.waysBack, tally.presses.size()));
+    if (!options.isTraced) return;
+    for (const auto& [path, count] : tally.presses) Say(fmt::format("{} presses of {}", count, path));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        Run(ParseOptions(std::span(argv, argc).subspan(1)));
+        return 0;
+    } catch (const std::runtime_error& error) {
+        fmt::print(stderr, "glowreach-monkey: {}\n", error.what());
+        return 1;
+    }
+}
