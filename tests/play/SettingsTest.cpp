@@ -5,6 +5,7 @@
 #include "platform/audio/AudioManager.h"
 #include "platform/render/Camera.h"
 #include "stream/GameManager.h"
+#include "stream/wallets/ViewManager.h"
 #include "support/Veteran.h"
 
 namespace {
@@ -107,4 +108,17 @@ TEST(Names, ClosingKeepsTheOldTextAndOnlyEmojiIsStoredEmpty) {
     player.Type("😀😀");
     player.Press("enterButton");
     EXPECT_EQ(player.Save().playerData.channelName, "");
+}
+
+TEST(Names, ALessonThatComesUpOverTheDialogCanBeReadToItsEnd) {
+    Player player = Veteran({.tutorialProgress = 3});
+    player.Press("topBar/channel");
+    ViewManager::Instance()->AddView(1000);
+    player.WaitFor("TutorialManager/closeButton");
+    player.WaitUntil([&] {
+        if (player.CanPress("TutorialManager/closeButton")) player.Press("TutorialManager/closeButton");
+        return player.CanPress("NameInputManager/input");
+    });
+    player.Frames(1);
+    EXPECT_EQ(Service<FrameLoop>().timeScale, 0);
 }

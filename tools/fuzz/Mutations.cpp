@@ -82,17 +82,55 @@ std::string Changed(std::string_view json, int count, Dice& dice, void (*change)
 std::string AwkwardBytes(Dice& dice) {
     if (dice.OneIn(50)) return Repeated(dice.OneOf({"[", "{\"data\":", "9", "A"}), dice.OneOf({100, 20'000}));
     if (dice.OneIn(2)) return std::string(1, static_cast<char>(dice.Bits()));
-    return dice.OneOf({"\"", "\\", ",", ":", "[", "]", "{", "}", "-", "=", "%", "\r\n", "null", "e999", "e-999", ".5",
-                       "99999999999999999999", "\\u0000", "\\ud800", "\xC0\xAF", "\xED\xA0\x80", "\xEF\xBB\xBF"});
+    return dice.OneOf({"\"",
+                       "\\",
+                       ",",
+                       ":",
+                       "[",
+                       "]",
+                       "{",
+                       "}",
+                       "-",
+                       "=",
+                       "%",
+                       "\r\n",
+                       "null",
+                       "e999",
+                       "e-999",
+                       ".5",
+                       "99999999999999999999",
+                       "\\u0000",
+                       "\\ud800",
+                       "\xC0\xAF",
+                       "\xED\xA0\x80",
+                       "\xEF\xBB\xBF"});
 }
 
 }  // namespace
 
 std::string AwkwardText(Dice& dice) {
     if (dice.OneIn(20)) return std::string("a\0b", 3);
-    const char* piece = dice.OneOf({"", " ", "Mika", "W", "ほしぞら", "　", "🎉", "👩\u200D👩\u200D👧", "\u0301", "مرحبا",
-                                    "\U0010FFFF", "\n", "\t\r", "{0}{1}{", "%s%n", "<b><color=#f00>", "</size><", "\"\\",
-                                    "'; DROP TABLE players;--", "error", "-1"});
+    const char* piece = dice.OneOf({"",
+                                    " ",
+                                    "Mika",
+                                    "W",
+                                    "ほしぞら",
+                                    "　",
+                                    "🎉",
+                                    "👩\u200D👩\u200D👧",
+                                    "\u0301",
+                                    "مرحبا",
+                                    "\U0010FFFF",
+                                    "\n",
+                                    "\t\r",
+                                    "{0}{1}{",
+                                    "%s%n",
+                                    "<b><color=#f00>",
+                                    "</size><",
+                                    "\"\\",
+                                    "'; DROP TABLE players;--",
+                                    "error",
+                                    "-1"});
     return Repeated(piece, dice.OneOf({1, 1, 1, 3, 30, 300}));
 }
 

@@ -158,9 +158,10 @@ void Monkey::TypeText() {
 }
 
 void Monkey::ToggleKey() {
-    const std::string key(dice.OneOf<std::string_view>({"Escape", "Return", "Space", "Backspace", "Delete", "Home", "End",
-                                                        "Left", "Right", "Up", "Down", "W", "A", "S", "D", "Q", "E", "R",
-                                                        "V", "Left Ctrl", "Left Shift", rightMouseKey}));
+    const std::string key(dice.OneOf<std::string_view>(
+        {"Escape", "Return", "Space", "Backspace", "Delete",     "Home",       "End", "Left",
+         "Right",  "Up",     "Down",  "W",         "A",          "S",          "D",   "Q",
+         "E",      "R",      "V",     "Left Ctrl", "Left Shift", rightMouseKey}));
     driver->Post({.type = Toggle(heldKeys, key) ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp, .text = key});
 }
 

@@ -5,6 +5,7 @@
 #include "platform/math/Saturate.h"
 #include "platform/reactive/Broker.h"
 #include "platform/text/Utf8.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/TextField.h"
 
 namespace {
@@ -26,10 +27,17 @@ void NameInputManager::Start() {
 void NameInputManager::Open() {
     if (isOpen) return;
     input->text = StoredText(mode).value_or("");
-    _sq.Open(*this, *modalView, *window, isOpen, [] { Loop().timeScale = 0; });
+    _sq.Open(*this, *modalView, *window, isOpen, [this] { PauseWhileInFront(); });
+}
+
+/// A lesson or a video that comes up over the dialog needs time to run, or the player could close neither.
+void NameInputManager::PauseWhileInFront() {
+    pause = Watch([this] { return Service<Canvas>().IsPressable(*input->Object().Get<Widget>()); },
+                  [](bool isInFront) { Loop().timeScale = isInFront ? 0 : 1; });
 }
 
 void NameInputManager::Close() {
+    pause.Cancel();
     if (_sq.Close(*modalView, isOpen)) Loop().timeScale = 1;
 }
 

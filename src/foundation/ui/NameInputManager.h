@@ -28,7 +28,9 @@ public:
 
 private:
     void Start() override;
+    void PauseWhileInFront();
     void Confirm();
 
     PopIn _sq;
+    Subscription pause;
 };
