@@ -61,7 +61,8 @@ void Monkey::Play(int actions) {
         if (onAction) onAction(fmt::format("{} {}: {}", count, place, action.name));
         ++tally.actionsIn[place];
         (this->*action.take)();
-        driver->Frames(1);
+        // Several events often share a frame, as they do on a slow device.
+        if (action.take == &Monkey::PressControl || dice.OneIn(4)) driver->Frames(1);
         Check();
         if (count % actionsBetweenLabelChecks == 0 && !isSaveAbsurd) CheckLabels();
         if (count % actionsBetweenWaysBack == 0 || count == actions) GoBack();
@@ -103,7 +104,7 @@ void Monkey::GoBack() {
     ++tally.waysBack;
 }
 
-// The actions. One frame follows each.
+// The actions.
 
 void Monkey::PressControl() {
     const Vec2 point = AnyControl();
