@@ -20,7 +20,7 @@ class Scatter : public Component {
         static constexpr float lanes[] = {-0.5f, 0.5f, -1, 0, 1};
         if (!running) return;
         const float side = lanes[Service<Turn>().count++ % std::size(lanes)];
-        Object().localPosition.x = side * 230;
+        Object().localPosition.x = side * 200;
         Object().localRotation = FromEuler({0, 0, side * -8});
         Punch(*this, 0.4f);
     }

@@ -75,7 +75,7 @@ SystemTextDataLabel& Localised(Label& label) {
 SceneObject& AddHelpEntry(SceneObject& column, SkilDataRowPtr row) {
     SceneObject& slot = Panel(column, "slot", {}, theme::well.WithAlpha(0.4f)).Object();
     Caption(slot, "locked", Inset(theme::gap), "help.locked",
-            {.size = 26, .color = theme::quietText.WithAlpha(0.5f), .align = Align::Centre, .icon = "lock"});
+            {.size = 26, .color = theme::quietText.WithAlpha(0.75f), .align = Align::Centre, .icon = "lock"});
 
     auto& entry = Group(slot, "entry").Add<SkilHelpView>();
     entry.skilDataRow = std::move(row);
