@@ -6,6 +6,7 @@
 #include "career/ladder/StreamerDataManager.h"
 #include "content/samples/SampleAdNetwork.h"
 #include "platform/audio/AudioManager.h"
+#include "platform/render/View.h"
 #include "stream/avatar/CustomPlayerManager.h"
 #include "support/Career.h"
 #include "support/Veteran.h"
@@ -19,7 +20,9 @@ const PlayerOptions quick{.fps = 20};
 
 /// Strong enough for any rival.
 VeteranSave Champion(int rank) {
-    return {.money = 1e130, .currentStage = 7000, .currentRank = rank, .edit = [](VQJSaveData& save) { save.itemData.push_back({63, 100000}); }};
+    return {.money = 1e130, .currentStage = 7000, .currentRank = rank, .edit = [](VQJSaveData& save) {
+                save.itemData.push_back({63, 100000});
+            }};
 }
 
 /// Each entry as its header's text, or as its place and a letter: a Battle, a Skin, the Player or nothing on offer.
@@ -89,6 +92,28 @@ TEST(Battle, APlayerAtPlaceTwoBeatsPlaceOneInNoFewerThanSixTaps) {
     EXPECT_EQ(Service<AudioManager>().CurrentPlaylist(), "MainBGM");
 }
 
+TEST(Battle, TheArenaStandsInForTheRoomAndTheCameraComesBackSteady) {
+    Player player = Veteran(Champion(2), quick);
+    const Camera& camera = *Camera::Main();
+    const Vec3 home = camera.Object().Position();
+    const auto sees = [&camera](std::string_view name) {
+        View view;
+        view.Gather(camera, Camera::designAspect);
+        return std::ranges::any_of(view.surfaces, [name](const View::Surface& surface) {
+            return surface.renderer->Object().Parent()->name == name;
+        });
+    };
+    StartBattle(player);
+    EXPECT_TRUE(sees("arena"));
+    EXPECT_FALSE(sees("RoomShell"));
+
+    FinishBattle(player);
+    player.Wait(1);
+    EXPECT_FALSE(sees("arena"));
+    EXPECT_TRUE(sees("RoomShell"));
+    EXPECT_LT(glm::distance(camera.Object().Position(), home), 1e-4f);
+}
+
 TEST(Battle, ALossStartsTheWaitAndOnlyTheFirstGivesATicket) {
     Player player = Veteran({.currentRank = 46}, quick);
     StartBattle(player);
@@ -121,8 +146,8 @@ TEST(Battle, ALossStartsTheWaitAndOnlyTheFirstGivesATicket) {
 TEST(Battle, ATicketDoublesLifeAndDamageAndIsKeptWhenTheBattleIsCalledOff) {
     for (const bool withTicket : {false, true}) {
         Player player = Veteran({.currentStage = 1, .battleTicket = 1}, quick);
-        for (const char* control : {"menu/ladder", "battleButton", "ticketButton", "MessageViewManager/closeButton", "noButton",
-                                    "MessageViewManager/closeButton", "ModalRankManager/closeButton"}) {
+        for (const char* control : {"menu/ladder", "battleButton", "ticketButton", "MessageViewManager/closeButton",
+                                    "noButton", "MessageViewManager/closeButton", "ModalRankManager/closeButton"}) {
             player.Press(control);
         }
         StartBattle(player, withTicket);

@@ -23,7 +23,8 @@ constexpr Box offerButton{Right(theme::gap, 190), Centre(theme::buttonHeight)};
 /// The diamonds that the player holds.
 void AddBalance(SceneObject& body, Span across) {
     Image& pill = Panel(body, "balance", {across, Top(0, balanceHeight - theme::tightGap)}, theme::well, Image::round);
-    Label& label = Text(pill.Object(), "label", Inset(6), {.color = theme::diamond, .align = Align::Centre, .icon = "💎"});
+    Label& label =
+        Text(pill.Object(), "label", Inset(6), {.color = theme::diamond, .align = Align::Centre, .icon = "💎"});
     auto& amount = label.Object().Add<SystemTextLabelAddMoney>();
     amount.label = label;
     amount.moneyType = SystemTextLabelAddMoney::ADDTYPE::PREMIUMMONEY;
@@ -38,7 +39,8 @@ SceneObject& AddOffer(SceneObject& offers, std::string name, std::string_view em
 }
 
 Button& AddPriceButton(SceneObject& card, std::string name, std::string labelName) {
-    return ActionButton(card, std::move(name), offerButton, {.tone = Tone::Accent, .icon = "diamond", .labelName = std::move(labelName), .textSize = 34});
+    return ActionButton(card, std::move(name), offerButton,
+                        {.tone = Tone::Accent, .icon = "diamond", .labelName = std::move(labelName), .textSize = 34});
 }
 
 void AddTicketOffer(SceneObject& body, SceneObject& offers, ShopManager& shop) {
@@ -51,10 +53,12 @@ void AddTicketOffer(SceneObject& body, SceneObject& offers, ShopManager& shop) {
     shop.battleTicketBuyText = TextRow("shop.ticket.bought");
     shop.battleTicketErrorText = TextRow("shop.ticket.full");
 
-    Image& pill = Panel(body, "tickets", {Slice(1, 2, theme::gap), Top(0, balanceHeight - theme::tightGap)}, theme::well, Image::round);
+    Image& pill = Panel(body, "tickets", {Slice(1, 2, theme::gap), Top(0, balanceHeight - theme::tightGap)},
+                        theme::well, Image::round);
     Label& stock = Text(pill.Object(), "label", Inset(6), {.align = Align::Centre, .icon = "🎫"});
     stock.EveryFrame(Phase::LateUpdate, [&stock] {
-        stock.text = fmt::format("{}/{}", VQJSaveDataMaanger::Instance()->data.playerData.battleTicket, VQJSaveDataMaanger::maxBattleTickets);
+        stock.text = fmt::format("{}/{}", VQJSaveDataMaanger::Instance()->data.playerData.battleTicket,
+                                 VQJSaveDataMaanger::maxBattleTickets);
     });
 }
 
@@ -77,7 +81,8 @@ ShopTimeButton& AddPack(SceneObject& offers, const CareerAssets::Pack& row) {
 void AddVideoOffer(SceneObject& offers, ShopManager& shop) {
     SceneObject& card = AddOffer(offers, "adButtonRoot", "💎", theme::cyan);
     Caption(card, "name", offerName, "shop.video");
-    Text(card, "detail", offerDetail, {.size = 36, .color = theme::diamond}, fmt::format("+{}", PremiumItemManager::videoDiamonds));
+    Text(card, "detail", offerDetail, {.size = 36, .color = theme::diamond},
+         fmt::format("+{}", PremiumItemManager::videoDiamonds));
     shop.adButtonRoot = card;
     shop.adButton = ActionButton(card, "adButton", offerButton, {.icon = "play-circle", .key = "shop.free"});
 }
@@ -86,7 +91,8 @@ void AddVideoOffer(SceneObject& offers, ShopManager& shop) {
 void AddSkinPreview(SceneObject& body, SkinShopManager& shop) {
     Glow(body, "glow", {Centre(260), Top(76, 260)}, theme::pink.WithAlpha(0.4f), 46);
     Image& portrait = Portrait(body, "icon", {Centre(270), Top(72, 270)}, theme::pink);
-    Label& name = Text(body, "nameLabel", {Stretch(), Top(356, 56)}, {.size = theme::titleText, .align = Align::Centre});
+    Label& name =
+        Text(body, "nameLabel", {Stretch(), Top(356, 56)}, {.size = theme::titleText, .align = Align::Centre});
     Caption(body, "question", {Stretch(), Top(414, 44)}, "skin.question",
             {.size = 28, .color = theme::quietText, .align = Align::Centre, .bold = false});
     shop.Watch([&shop] { return shop.currentTarget.get(); },
@@ -114,15 +120,21 @@ void AddShopWindow(SceneObject& root, Button& opener) {
     shop.Subscribe(opener.clicked, [&shop] { shop.Open(); });
 
     AddBalance(window.body, Slice(0, 2, theme::gap));
-    SceneObject& offers = Column(window.body, "offers", {Stretch(), Stretch(balanceHeight + 4, 0)}, offerHeight, offerGap).Object();
+    SceneObject& offers =
+        Column(window.body, "offers", {Stretch(), Stretch(balanceHeight + 4, 0)}, offerHeight, offerGap).Object();
     AddTicketOffer(window.body, offers, shop);
     for (const CareerAssets::Pack& pack : packs) shop.timeButtons.emplace_back(AddPack(offers, pack));
     AddVideoOffer(offers, shop);
 }
 
 void AddSkinShop(SceneObject& root) {
-    const PremiumItemPriceData& prices = root.AddChild("PremiumItemManager").Add<PremiumItemManager>().data = Service<CareerAssets>().prices;
-    const Window window = AddWindow(root, {.name = "SkinShopManager", .icon = "hanger", .titleKey = "skin.title", .height = 720, .depth = theme::depth::dialog});
+    const PremiumItemPriceData& prices = root.AddChild("PremiumItemManager").Add<PremiumItemManager>().data =
+        Service<CareerAssets>().prices;
+    const Window window = AddWindow(root, {.name = "SkinShopManager",
+                                           .icon = "hanger",
+                                           .titleKey = "skin.title",
+                                           .height = 720,
+                                           .depth = theme::depth::dialog});
     auto& shop = window.root.Add<SkinShopManager>();
     shop.modalView = window.view;
     shop.itemWindow = window.panel;
@@ -130,7 +142,8 @@ void AddSkinShop(SceneObject& root) {
     AddSkinPreview(window.body, shop);
 
     SceneObject& footer = Footer(window);
-    shop.canselButton = ActionButton(footer, "canselButton", {}, {.tone = Tone::Quiet, .icon = "close", .key = "common.cancel"});
+    shop.canselButton =
+        ActionButton(footer, "canselButton", {}, {.tone = Tone::Quiet, .icon = "close", .key = "common.close"});
     shop.videoButtonRoot = Group(footer, "videoButtonRoot");
     shop.videoButton = ActionButton(*shop.videoButtonRoot, "videoButton", {}, {.icon = "play-circle"});
     CaptionOf(*shop.videoButton).text = fmt::format("+{}💎", PremiumItemManager::videoDiamonds);

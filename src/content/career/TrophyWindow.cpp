@@ -17,7 +17,8 @@ float Progress(const TrophySettingDataRow& trophy) {
     if (trophy.state != TrophyManager::STATE::NONE) return 1;
     constexpr double lowest = PlayerSaveData::lowestRank;
     const double counter = TrophyManager::Counter(trophy.type);
-    const double share = trophy.type == TrophyType::USER_RANK ? (lowest - counter) / (lowest - trophy.value + 1) : counter / trophy.value;
+    const double share = trophy.type == TrophyType::USER_RANK ? (lowest - counter) / (lowest - trophy.value + 1)
+                                                              : counter / trophy.value;
     return share > 0 ? static_cast<float>(std::min(share, 1.0)) : 0;
 }
 
@@ -27,10 +28,11 @@ void BuildCell(TrophyDataView& view, SceneObject& body) {
     Image& cup = Icon(tile.Object(), "cup", {Centre(68), Top(10, 68)}, "trophy");
     Label& reward = Text(tile.Object(), "reward", {Stretch(4), Bottom(8, 30)},
                          {.size = 22, .color = theme::diamond, .align = Align::Centre, .icon = "💎"});
-    view.infoLabel = Text(body, "infoLabel", {Stretch(128, 216), Top(14, 88)}, {.size = 28});
-    Image& progress = Bar(body, "progress", {Stretch(128, 216), Bottom(20, 22)}, theme::pink, theme::money);
-    view.rewardsButton = ActionButton(body, "rewardsButton", {Right(theme::gap, 186), Centre(theme::buttonHeight)},
-                                      {.tone = Tone::Gold, .icon = "gift", .labelName = "rewardsButtonLabel", .textSize = 26});
+    view.infoLabel = Text(body, "infoLabel", {Stretch(128, 238), Top(14, 88)}, {.size = 28});
+    Image& progress = Bar(body, "progress", {Stretch(128, 238), Bottom(20, 22)}, theme::pink, theme::money);
+    view.rewardsButton =
+        ActionButton(body, "rewardsButton", {Right(12, 216), Centre(theme::buttonHeight)},
+                     {.tone = Tone::Gold, .icon = "gift", .labelName = "rewardsButtonLabel", .textSize = 26});
     view.rewardsButtonLabel = CaptionOf(*view.rewardsButton);
 
     const char32_t icons[] = {IconCharacter("lock"), IconCharacter("gift"), IconCharacter("check")};
@@ -48,7 +50,8 @@ void BuildCell(TrophyDataView& view, SceneObject& body) {
 }  // namespace
 
 void AddTrophyWindow(SceneObject& root, Button& opener) {
-    const Window window = AddWindow(root, {.name = "TrophyManager", .icon = "trophy", .titleKey = "trophies.title", .accent = theme::money});
+    const Window window = AddWindow(
+        root, {.name = "TrophyManager", .icon = "trophy", .titleKey = "trophies.title", .accent = theme::money});
     SceneObject& listRoot = Group(window.body, "TrophyDataManager");
     auto& list = window.root.Add<TrophyDataManager>();
     list.scroller = List(listRoot, "scroller");

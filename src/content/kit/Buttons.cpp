@@ -47,6 +47,8 @@ Button& ActionButton(SceneObject& parent, std::string name, Box box, const Butto
     const Paint paint = PaintOf(style.tone);
     Button& button = AddButton(parent, std::move(name), box);
     AddCaption(AddBody(button.Object(), paint, 28), style, paint.ink, 14);
+    // A caption that is too long shrinks: on two lines it would break inside a word.
+    CaptionOf(button).wraps = false;
     return button;
 }
 

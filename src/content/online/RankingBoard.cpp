@@ -50,6 +50,7 @@ void BuildRow(WorldStreamerDataView& view, SceneObject& body) {
     SceneObject& words = Group(card.Object(), "words", {Stretch(158, 176), Stretch()});
     view.rankLabel = Text(words, "rankLabel", {Stretch(), Top(16, 34)}, {.size = theme::smallText});
     view.nameLabel = Text(words, "nameLabel", {Stretch(), Centre(48)}, {.size = 34});
+    view.nameLabel->wraps = false;
     Prompt(*view.nameLabel, "online.nameless", {.color = theme::quietText});
     view.viewLabel = Text(words, "viewLabel", {Stretch(), Bottom(16, 34)},
                           {.size = theme::smallText, .color = theme::quietText, .icon = "eye"});

@@ -74,7 +74,7 @@ void AddPrivacyDialog(SceneObject& screen, TitleScene& title) {
     const Window window = AddWindow(screen, {.name = "privacyPolicyView",
                                              .icon = "shield",
                                              .titleKey = "privacy.title",
-                                             .height = 680,
+                                             .height = 740,
                                              .accent = theme::cyan});
     ModalBaseManager& dialog = AddModal(window);
     Caption(window.body, "body", {Stretch(theme::gap), AboveFooter().y}, "privacy.body", {.size = 28, .bold = false});
