@@ -4,6 +4,7 @@
 
 #include "content/assets/Asset.h"
 #include "content/stream/StreamAssets.h"
+#include "platform/scene/Engine.h"
 #include "platform/text/Utf8.h"
 #include "support/BareScene.h"
 
@@ -38,6 +39,7 @@ TEST(StreamAssets, ABrokenItemTableIsRefused) {
 }
 
 TEST(StreamAssets, JapaneseCommentsHaveNoKanjiWhichSpeechCannotRead) {
+    const Engine engine;
     const StreamAssets assets;
     EXPECT_GE(assets.commentsJa.textList.size(), 100u);
     for (const LocalizationText& comment : assets.commentsJa.textList) {
