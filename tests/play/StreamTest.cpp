@@ -260,3 +260,14 @@ TEST(Stream, APlayerWhoNeverPressedStartIsSentToTheTitle) {
 }
 
 }  // namespace
+
+TEST(Stream, TheDebugGrantIsThereOnlyWithTheDirectorsSwitch) {
+    Player player = Veteran();
+    EXPECT_FALSE(player.IsShown("debugGrant"));
+
+    GameDirector::Instance()->isDebug = true;
+    player.Frames(2);
+    player.Press("debugGrant");
+    EXPECT_EQ(player.Save().playerData.premiumMoney, 1'000'000);
+    EXPECT_EQ(player.Save().playerData.currentRank, 1);
+}

@@ -88,8 +88,8 @@ Label& AddCount(SceneObject& area) {
 }  // namespace
 
 void AddChat(StreamScene& scene) {
-    SceneObject& area =
-        Group(*scene.streamHud, "MessageDataManager", {Stretch(theme::gap), Stretch(0, hud::menuTop + 12)});
+    SceneObject& area = Group(Group(*scene.streamHud, "messageManager"), "MessageDataManager",
+                              {Stretch(theme::gap), Stretch(0, hud::menuTop + 12)});
     area.Add<CanvasGroup>().SetTakesInput(false);
 
     ScrollList& list = List(area, "scroller", {Left(0, feedWidth), Bottom(countHeight, lineHeight)}, rowGap);

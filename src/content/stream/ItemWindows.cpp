@@ -66,7 +66,8 @@ ModalItemManager& AddListWindow(StreamScene& scene, Button& opener, WindowStyle 
     auto& list = window.root.Add<ItemDataManager>();
     list.showType = rows->data.front().type;
     list.itemMasterData = std::move(rows);
-    SceneObject& area = Group(window.body, "ItemDataManager", {Stretch(), Stretch(0, purseHeight + theme::tightGap)});
+    SceneObject& field = Group(window.body, list.showType == ItemDataType::NOMAL ? "itemManager" : "itemTapManager");
+    SceneObject& area = Group(field, "ItemDataManager", {Stretch(), Stretch(0, purseHeight + theme::tightGap)});
     AddLockedSlots(area, list);
     list.scroller = List(area, "scroller", {}, cellGap);
     list.cellViewTemplate = ItemCellTemplate();

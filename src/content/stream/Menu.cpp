@@ -1,6 +1,7 @@
 #include "content/career/TutorialWindow.h"
 #include "content/stream/Motion.h"
 #include "content/stream/StreamAreas.h"
+#include "foundation/scenes/dev/DebugOnlyView.h"
 #include "foundation/ui/NewTextManager.h"
 #include "stream/GameManager.h"
 
@@ -52,6 +53,13 @@ void RevealMenuInSteps(SceneObject& root, const StreamMenu& menu) {
     for (const auto& [button, tutorial] : steps) RevealWithTutorial(root, button->Object(), tutorial);
 }
 
+/// Seen only while the director's debug switch is on.
+void AddDebugGrant(StreamScene& scene) {
+    Button& grant = RoundButton(*scene.sideColumn, "debugGrant", {}, "bug", Tone::Danger);
+    grant.Object().Add<DebugOnlyView>();
+    scene.gm.Subscribe(grant.clicked, [&gm = scene.gm] { gm.DebugAddMoney(); });
+}
+
 }  // namespace
 
 void AddMenu(StreamScene& scene) {
@@ -68,6 +76,7 @@ void AddMenu(StreamScene& scene) {
     menu.help = TileButton(*scene.sideColumn, "help", {}, "📖", "menu.help");
     scene.skills = AddColumn(*scene.streamHud, "skills", Right(edge, 92), 92, 12);
 
+    AddDebugGrant(scene);
     AddNewBadges(scene.root, menu);
     RevealMenuInSteps(scene.root, menu);
     scene.gm.Subscribe(menu.editor->clicked, [&gm = scene.gm] { gm.ChangeEditScene(); });

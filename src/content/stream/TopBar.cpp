@@ -62,7 +62,8 @@ void AddCounters(GameManager& gm, SceneObject& bar) {
 
 void AddGauge(GameManager& gm, SceneObject& bar) {
     SceneObject& row = Group(bar, "stage", {Stretch(), Top(174, 52)});
-    SceneObject& gauge = Group(row, "LevelDataGUI", {Stretch(levelWidth - 26, incomeWidth + 10), Centre(44)});
+    SceneObject& gauge =
+        Group(Group(row, "levelGazeGUI"), "LevelDataGUI", {Stretch(levelWidth - 26, incomeWidth + 10), Centre(44)});
     auto& view = gauge.Add<LevelDataGUI>();
     view.levelGaze = Bar(gauge, "levelGaze", {}, theme::violet, theme::cyan);
     view.label =
