@@ -10,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/AnimatedText.h"
 #include "stream/GameManager.h"
 #include "stream/effects/EventManager.h"
 
@@ -126,6 +127,9 @@ void Stagehand::BuildOverlays() {
 }
 
 void Stagehand::Start() {
+    // The hint to tap runs for a fixed time, but is true only during the duel.
+    auto& hint = EventManager::Instance()->battleEffect->Object().Parent()->Add<CanvasGroup>();
+    Watch([this] { return battle->state == BattleManager::BATTLE_STATE::PLAY; }, [&hint](bool isOn) { hint.alpha = isOn ? 1 : 0; });
     for (const auto& [gauge, spot] :
          {std::pair(battle->lifeGazeEnemy, room::rivalSpot), {battle->lifeGazePlayer, room::battleAvatarSpot}}) {
         Watch([gauge] { return gauge->lifeNow; },

@@ -44,10 +44,11 @@ namespace depth {
 inline constexpr int tapArea = -100;
 inline constexpr int hud = 0;
 inline constexpr int effects = 100;
+/// An unlock card waits under an open window, whose buttons it would cover.
+inline constexpr int notice = 150;
 inline constexpr int window = 200;
 inline constexpr int dialog = 300;
 inline constexpr int offer = 400;
-inline constexpr int notice = 500;
 inline constexpr int tutorial = 600;
 inline constexpr int reward = 700;
 inline constexpr int consent = 800;

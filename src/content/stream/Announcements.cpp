@@ -78,7 +78,8 @@ void AddBattleTexts(EventManager& events, SceneObject& layer) {
     events.battleWinEffect = AddText(layer, "battleWinEffect", {headline, 120, paleGold, deepGold});
     events.battleLoseEffect = AddText(layer, "battleLoseEffect", {headline, 110, Color::Hex(0xC5D2FF), theme::night});
     events.battleEffect = AddText(layer, "battleEffect",
-                                  {{Centre(200), Bottom(theme::bannerHeight + 30, 60)}, 44, theme::text, deepBlue});
+                                  {{Centre(200), Bottom(theme::bannerHeight + 30, 60)}, 40, theme::text, deepBlue});
+    events.battleEffect->Object().Get<Label>()->icon = IconCharacter("👆");
     events.battleHelpEffect =
         AddText(layer, "battleHelpEffect", {{Stretch(), Around(0.77f, 120)}, 84, theme::text, deepPink});
     events.rankUpEffect =
