@@ -14,14 +14,15 @@
 // A failure repeats with `glowreach-monkey --seed N --trace 1`.
 TEST(Monkey, BreaksNothingInAnySceneFromAnyKindOfSave) {
     MonkeyTally tally;
-    for (std::uint64_t seed = 0; seed < 8; ++seed) {
+    const std::string_view places[] = {SceneName::TitleScene, SceneName::GameScene, SceneName::EditScene,
+                                       SceneName::UserRoomScene, MonkeyTally::battle};
+    const auto isReached = [&tally](std::string_view place) { return tally.actionsIn[std::string(place)] > 0; };
+    // Eight seeds cover the kinds of save. Where they lead changes with any layout, so more follow as needed.
+    for (std::uint64_t seed = 0; seed < 8 || (seed < 48 && !std::ranges::all_of(places, isReached)); ++seed) {
         SCOPED_TRACE(seed);
         Monkey(seed, tally).Play(1000);
     }
-    for (const std::string_view place : {SceneName::TitleScene, SceneName::GameScene, SceneName::EditScene,
-                                         SceneName::UserRoomScene, std::string_view(MonkeyTally::battle)}) {
-        EXPECT_GT(tally.actionsIn[std::string(place)], 0) << place;
-    }
+    for (const std::string_view place : places) EXPECT_TRUE(isReached(place)) << place;
 }
 
 TEST(Monkey, NoticesAnInvisibleBlocker) {
