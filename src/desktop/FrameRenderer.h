@@ -16,4 +16,5 @@ private:
     SceneRenderer scene;
     UiRenderer ui;
     DrawList list;
+    std::int64_t frames = 0;
 };

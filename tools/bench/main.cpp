@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -15,9 +16,9 @@ int main(int argc, char** argv) {
             if (figure == std::end(figures)) throw std::runtime_error(fmt::format("there is no figure {}", argv[i]));
             chosen.push_back(*figure);
         }
-        if (chosen.empty()) chosen.assign(std::begin(figures), std::end(figures));
+        if (chosen.empty()) std::ranges::remove_copy_if(figures, std::back_inserter(chosen), &Figure::isStep);
         for (const Figure& figure : chosen) {
-            fmt::print("{} {:g}\n", figure.name, figure.measure());
+            fmt::print("{} {:.15g}\n", figure.name, std::round(figure.measure() * 1000) / 1000);
             std::fflush(stdout);
         }
         return 0;

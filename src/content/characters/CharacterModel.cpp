@@ -89,6 +89,8 @@ std::vector<ModelPart> CharacterModel::Posed(const AnimationClip& clip, float ti
     const std::vector<Mat4> bones = rig->Pose(clip, time);
     std::vector<float> weights;
     for (const std::string& name : face->BlendShapeNames()) weights.push_back(name == faceShape ? 100 : 0);
-    return {{.mesh = body, .materials = {bodyMaterial}, .bones = bones},
-            {.mesh = face, .materials = {faceMaterial}, .blendWeights = weights, .bones = bones}};
+    // Copies, so that a rival who is only ever seen in a portrait keeps no geometry.
+    return {
+        {.mesh = std::make_shared<Mesh>(*body), .materials = {bodyMaterial}, .bones = bones},
+        {.mesh = std::make_shared<Mesh>(*face), .materials = {faceMaterial}, .blendWeights = weights, .bones = bones}};
 }

@@ -19,7 +19,8 @@ void Tilt(SceneObject& object, float degrees) {
 }
 
 void AddLogo(SceneObject& parent, Span y) {
-    const std::vector<TexturePtr>& words = Service<LogoAssets>().words;
+    // Not a service, so that its megabytes of pixels end with the title.
+    const std::vector<TexturePtr> words = LogoAssets().words;
     SceneObject& logo = Group(parent, "logo", {Centre(750), y});
     Image& second = Picture(logo, "secondWord", {Stretch(60, 0), Top(130, 216)});
     second.sprite = words[1];

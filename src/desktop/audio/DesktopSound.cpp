@@ -4,8 +4,8 @@
 #include <SDL_mixer.h>
 
 #include "desktop/audio/DesktopSpeech.h"
-#include "platform/scene/Engine.h"
 #include "platform/services/Log.h"
+#include "platform/services/Services.h"
 
 namespace {
 
@@ -29,11 +29,12 @@ void QuietAlsa() {
 
 }  // namespace
 
-void ProvideDesktopSound(Engine& engine) {
+void ProvideDesktopSound() {
     const auto sound = std::make_shared<DesktopSound>();
     if (!sound->IsOpen()) return;
-    engine.Provide<SoundOutput>(sound);
-    engine.Provide<Speech>(std::make_shared<DesktopSpeech>(std::shared_ptr<Mixer>(sound, &sound->GetMixer())));
+    Services::Current().Provide<SoundOutput>(sound);
+    Services::Current().Provide<Speech>(
+        std::make_shared<DesktopSpeech>(std::shared_ptr<Mixer>(sound, &sound->GetMixer())));
 }
 
 DesktopSound::DesktopSound() {

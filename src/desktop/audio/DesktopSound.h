@@ -4,10 +4,8 @@
 
 #include "desktop/audio/RenderThread.h"
 
-class Engine;
-
 /// Gives the run the sound card and a voice. With no sound device it gives nothing, and the game runs silent.
-void ProvideDesktopSound(Engine& engine);
+void ProvideDesktopSound();
 
 /// Plays clips on the sound card. Each is rendered once, in the background, and kept.
 class DesktopSound : public SoundOutput {

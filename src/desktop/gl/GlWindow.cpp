@@ -13,11 +13,13 @@ namespace {
 }
 
 /// A software renderer takes and frees megabytes in every frame. Handed back to the system each time, they cost some
-/// five hundred page faults a frame to get again.
+/// five hundred page faults a frame to get again. Larger blocks, such as music is mixed in, do go back.
 void KeepFreedMemory() {
     constexpr int megabyte = 1 << 20;
-    mallopt(M_TRIM_THRESHOLD, 64 * megabyte);
-    mallopt(M_MMAP_THRESHOLD, 16 * megabyte);
+    mallopt(M_TRIM_THRESHOLD, 8 * megabyte);
+    mallopt(M_MMAP_THRESHOLD, megabyte);
+    // With one heap for all threads, what a painter or the synthesiser has freed serves the others too.
+    mallopt(M_ARENA_MAX, 1);
 }
 
 }  // namespace

@@ -30,6 +30,13 @@ std::string Attach(GLuint program, GLenum stage, std::string_view defines, std::
     return remarks;
 }
 
+/// A linked program doesn't need them, and they hold most of a megabyte.
+void DetachShaders(GLuint program) {
+    std::array<GLuint, 2> shaders{};
+    glGetAttachedShaders(program, shaders.size(), nullptr, shaders.data());
+    for (const GLuint shader : shaders) glDetachShader(program, shader);
+}
+
 }  // namespace
 
 ShaderProgram::ShaderProgram(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines)
@@ -37,6 +44,7 @@ ShaderProgram::ShaderProgram(std::string_view vertexSource, std::string_view fra
     std::string remarks = Attach(program, GL_VERTEX_SHADER, defines, vertexSource);
     remarks += Attach(program, GL_FRAGMENT_SHADER, defines, fragmentSource);
     glLinkProgram(program);
+    DetachShaders(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (linked) return;

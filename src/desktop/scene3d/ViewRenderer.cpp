@@ -2,6 +2,9 @@
 
 namespace {
 
+/// A software renderer fills no triangle before a flush, so its other threads would wait for this one's whole scene.
+constexpr std::size_t trianglesToAFlush = 3000;
+
 void Switch(GLenum feature, bool on) {
     (on ? glEnable : glDisable)(feature);
 }
@@ -47,8 +50,14 @@ void ViewRenderer::DrawPass(View::Pass pass) {
     // The backdrop keeps to the far half of the depth buffer, where it can't hide anything else.
     const bool backdrop = pass == View::Pass::BackdropSolid || pass == View::Pass::BackdropBlended;
     glDepthRangef(backdrop ? 0.5f : 0, backdrop ? 1 : 0.5f);
+    std::size_t triangles = 0;
     for (const View::Surface& surface : view.surfaces) {
-        if (surface.pass == pass) DrawSurface(surface);
+        if (surface.pass != pass) continue;
+        DrawSurface(surface);
+        triangles += surface.renderer->mesh->Data().slots[surface.slot].size() / 3;
+        if (triangles < trianglesToAFlush) continue;
+        glFlush();
+        triangles = 0;
     }
 }
 

@@ -40,7 +40,7 @@ void GlyphAtlas::MakeRoom() {
     GLint limit = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
     if (framesSinceEmptied < framesInAMoment && size.y < std::min(largestHeight, limit)) {
-        size.y *= 2;
+        size.y = std::min({2 * size.y, largestHeight, limit});
         Allocate();
     }
     framesSinceEmptied = 0;

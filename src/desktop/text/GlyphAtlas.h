@@ -42,7 +42,7 @@ private:
 
     SystemFonts& fonts;
     GpuTexture texture;
-    glm::ivec2 size{2048, 1024};
+    glm::ivec2 size{2048, 768};
     std::vector<Shelf> shelves;
     std::unordered_map<GlyphRequest, Entry, Hash> entries;
     std::int64_t framesSinceEmptied = 0;

@@ -29,6 +29,7 @@ float OutlinePixels(const DrawGlyph& glyph, float size) {
 
 void UiRenderer::Draw(const DrawList& list, GLuint framebuffer, Vec2 size, float restingScale) {
     batcher.Begin(framebuffer, size);
+    PreparePictures(list);
     for (const DrawList::Item& item : list.items) {
         if (const auto* shape = std::get_if<DrawShape>(&item.what)) {
             ShapeMesher::Add(*shape, item.clip, batcher);
@@ -38,6 +39,15 @@ void UiRenderer::Draw(const DrawList& list, GLuint framebuffer, Vec2 size, float
     }
     batcher.Flush();
     atlas.CountFrame();
+}
+
+void UiRenderer::PreparePictures(const DrawList& list) {
+    for (const DrawList::Item& item : list.items) {
+        const auto* shape = std::get_if<DrawShape>(&item.what);
+        if (!shape || !shape->texture) continue;
+        pictures.push_back({&*shape->texture, shape->rect.Size().x * glm::length(shape->placement.xAxis)});
+    }
+    GpuTexture::Prepare(pictures);
 }
 
 void UiRenderer::AddGlyph(const DrawGlyph& glyph, const Rect& clip, float restingScale) {

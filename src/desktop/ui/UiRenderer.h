@@ -14,6 +14,7 @@ public:
     void Draw(const DrawList& list, GLuint framebuffer, Vec2 size, float restingScale);
 
 private:
+    void PreparePictures(const DrawList& list);
     void AddGlyph(const DrawGlyph& glyph, const Rect& clip, float restingScale);
     void AddRestingGlyph(const DrawGlyph& glyph, const Rect& clip, float pixels);
     void AddStretchedGlyph(const DrawGlyph& glyph, const Rect& clip, float pixels);
@@ -23,4 +24,5 @@ private:
     SystemFonts& fonts;
     GlyphAtlas atlas;
     UiBatcher batcher;
+    std::vector<GpuTexture::Use> pictures;
 };

@@ -32,6 +32,7 @@ DesktopGame::DesktopGame() {
     ProvideServices();
     StartGame();
     renderer = std::make_unique<FrameRenderer>();
+    window.Show();
 }
 
 void DesktopGame::ProvideServices() {
@@ -42,24 +43,27 @@ void DesktopGame::ProvideServices() {
     engine.Provide<Random>(std::make_shared<Random>(FreshSeed(device)));
     engine.Provide<Capture>(std::make_shared<DesktopCapture>());
     ProvideCommonServices(engine, HostSettings::FromEnvironment());
-    ProvideDesktopSound(engine);
+    ProvideDesktopSound();
 }
 
 void DesktopGame::Run() {
-    window.Show();
     Steady::time_point last = Steady::now();
     for (Steady::time_point due = last; PumpEvents(); std::this_thread::sleep_until(due)) {
         const Steady::time_point now = Steady::now();
-        engine.Frame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
-        if (const auto notice = Service<Notifications>().TakeDue()) window.ShowNotice(*notice);
-        if (window.IsSeen()) {
-            renderer->Draw(0);
-            window.Present();
-        }
+        Frame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
         // A late frame is not made up for by hurrying the next ones.
         due = std::max(due + framePeriod, Steady::now());
     }
     engine.Quit();
+}
+
+void DesktopGame::Frame(double seconds) {
+    engine.Frame(seconds);
+    if (const auto notice = Service<Notifications>().TakeDue()) window.ShowNotice(*notice);
+    if (window.IsSeen()) {
+        renderer->Draw(0);
+        window.Present();
+    }
 }
 
 bool DesktopGame::PumpEvents() {

@@ -13,6 +13,8 @@ public:
 
     /// Sixty frames a second, until the window is closed or the process is asked to end.
     void Run();
+    /// Moves the game on by that long, and shows it.
+    void Frame(double seconds);
 
 private:
     void ProvideServices();

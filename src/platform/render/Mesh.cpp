@@ -2,6 +2,15 @@
 
 #include <algorithm>
 
+namespace {
+
+/// The library's whole product is not inlined, and this runs for every vertex of every frame.
+Vec4 Turned(const Mat4& matrix, Vec3 v) {
+    return matrix[0] * v.x + matrix[1] * v.y + matrix[2] * v.z;
+}
+
+}  // namespace
+
 BoneWeights BoneWeights::Between(int from, int to, float t) {
     t = std::clamp(t, 0.f, 1.f);
     return {{static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to)}, {1 - t, t}};
@@ -58,8 +67,8 @@ void Mesh::Pose(std::span<const float> blendWeights, std::span<const Mat4> bones
         for (std::size_t k = 0; k < skin.bones.size(); ++k) {
             if (skin.weights[k] == 0) continue;
             const Mat4& bone = bones[std::min<std::size_t>(skin.bones[k], bones.size() - 1)];
-            position += bone * Vec4(posed[i].position, 1) * skin.weights[k];
-            normal += bone * Vec4(posed[i].normal, 0) * skin.weights[k];
+            position += (Turned(bone, posed[i].position) + bone[3]) * skin.weights[k];
+            normal += Turned(bone, posed[i].normal) * skin.weights[k];
         }
         posed[i].position = position;
         posed[i].normal = DirectionOf(normal);

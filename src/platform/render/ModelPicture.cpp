@@ -91,7 +91,8 @@ private:
     }
 
     static Vec4 Base(const Fragment& fragment, const Material& material) {
-        return glm::mix(Vec4(1, 1, 1, fragment.color.a), fragment.color, material.vertexColorShare) * Channels(material.mainColor);
+        return glm::mix(Vec4(1, 1, 1, fragment.color.a), fragment.color, material.vertexColorShare) *
+               Channels(material.mainColor);
     }
 
     Vec4 Shade(const Fragment& fragment, const Material& material, const Bitmap* bitmap) const {
@@ -193,7 +194,8 @@ void PaintModel(Bitmap& bitmap, ModelView view, const std::vector<ModelPart>& pa
     if (view.height <= 0) {
         Bounds seen;
         for (const auto& [part, slot, material] : pieces) {
-            for (const std::uint32_t index : parts[part].mesh->Data().slots[slot]) seen.Include(vertices[part][index].position);
+            for (const std::uint32_t index : parts[part].mesh->Data().slots[slot])
+                seen.Include(vertices[part][index].position);
         }
         centre = seen.Centre();
         view.height = std::max({seen.Size().y, seen.Size().x * bitmap.height / bitmap.width, 1e-3f}) / fittedShare;
@@ -204,9 +206,20 @@ void PaintModel(Bitmap& bitmap, ModelView view, const std::vector<ModelPart>& pa
     easel.Resolve(bitmap);
 }
 
+struct ModelPainter {
+    ModelView view;
+    std::function<std::vector<ModelPart>()> parts;
+
+    void operator()(Bitmap& bitmap) const { PaintModel(bitmap, view, parts()); }
+};
+
 }  // namespace
 
 TexturePtr ModelPicture(int width, int height, ModelView view, std::function<std::vector<ModelPart>()> parts) {
-    const auto paint = [view, parts = std::move(parts)](Bitmap& bitmap) { PaintModel(bitmap, view, parts()); };
-    return std::make_shared<Texture>(Texture{.width = width, .height = height, .paint = paint});
+    return std::make_shared<Texture>(
+        Texture{.width = width, .height = height, .paint = ModelPainter{view, std::move(parts)}});
+}
+
+bool IsModelPicture(const Texture& texture) {
+    return texture.paint.target<ModelPainter>() != nullptr;
 }

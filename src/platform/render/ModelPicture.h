@@ -26,5 +26,7 @@ struct ModelView {
 };
 
 /// A portrait or an icon: the model, smooth-edged on a transparent background. It is drawn on the processor when the
-/// texture is first shown; only then is `parts` called.
+/// texture is first shown; only then is `parts` called, perhaps on another thread.
 TexturePtr ModelPicture(int width, int height, ModelView view, std::function<std::vector<ModelPart>()> parts);
+/// Such a texture paints a smaller bitmap just as well, which saves time and memory where it is shown small.
+bool IsModelPicture(const Texture& texture);

@@ -89,6 +89,8 @@ private:
             mix[i].left += left.Pass(reverbSend[i]);
             mix[i].right += right.Pass(reverbSend[i]);
         }
+        // Megabytes in a piece of music, given back before the samples take theirs.
+        reverbSend = std::vector<float>();
     }
 
     void RemoveRumble() {
