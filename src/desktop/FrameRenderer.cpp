@@ -1,11 +1,19 @@
 #include "desktop/FrameRenderer.h"
 
+#include <malloc.h>
+
 #include "platform/services/Screen.h"
 #include "platform/ui/Canvas.h"
 
 namespace {
 
-constexpr int framesToKeepCompiler = 300;
+constexpr int framesBetweenTidying = 120;
+
+/// The compiler's tables take megabytes, and a new shader is rare; painting leaves holes in the heap.
+void GiveBackMemory() {
+    glReleaseShaderCompiler();
+    malloc_trim(0);
+}
 
 }  // namespace
 
@@ -18,11 +26,12 @@ void FrameRenderer::Draw(GLuint framebuffer) {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glClearColor(night.r, night.g, night.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
+        // The title has time to spare once it is up, and the first 3D frame has none.
+        if (frames > 0) scene.Rehearse();
     }
     // The scene is filled in, by the GPU or by other threads, while this one lays out the UI.
     glFlush();
     Service<Canvas>().Draw(list);
     ui.Draw(list, framebuffer, screen.Size(), Canvas::PixelsPerUnit());
-    // The compiler's tables take megabytes, and a new shader is rare once a scene has been seen.
-    if (++frames % framesToKeepCompiler == 0) glReleaseShaderCompiler();
+    if (++frames % framesBetweenTidying == 0) GiveBackMemory();
 }

@@ -44,7 +44,7 @@ DriverOptions Tourist(const std::filesystem::path& folder, const std::string& lo
 
 Tour::Tour(const std::string& locale, const std::function<void()>& provide)
     : driver(Tourist(folder.Path(), locale, provide)) {
-    TimedFrame();
+    for (int frame = 0; frame < framesToRest; ++frame) TimedFrame();
     SeeGreetings();
     SeeMenus();
     SeeLadder();

@@ -10,6 +10,7 @@ class SceneRenderer {
 public:
     /// False when no camera covered the window, as on a scene of UI alone.
     bool Draw(GLuint window, int width, int height);
+    void Rehearse() { views.Rehearse(); }
     Bitmap Read(const RenderTarget& target);
 
 private:

@@ -9,7 +9,49 @@ void Switch(GLenum feature, bool on) {
     (on ? glEnable : glDisable)(feature);
 }
 
+/// One of each kind that the rooms and the characters are made of. A texture's wrapping, and whether its sides are
+/// powers of two, go into a software renderer's code too.
+std::vector<Material> UsualMaterials() {
+    const auto blank = [](int side, bool repeats) {
+        return std::make_shared<Texture>(Texture{.width = side, .height = side, .repeats = repeats});
+    };
+    return {{.shading = Shading::Soft},
+            {.shading = Shading::Toon, .outlineWidth = 1},
+            {.shading = Shading::Unlit, .mainTexture = blank(4, true)},
+            {.shading = Shading::Unlit, .blending = Blending::Translucent},
+            {.shading = Shading::Unlit, .blending = Blending::Translucent, .mainTexture = blank(4, false)},
+            {.shading = Shading::Unlit, .blending = Blending::Translucent, .mainTexture = blank(6, false)}};
+}
+
 }  // namespace
+
+void ViewRenderer::Rehearse() {
+    if (isRehearsed) return;
+    const std::vector<Material> materials = UsualMaterials();
+    const bool isParticles = rehearsals == materials.size();
+    const Material& material = isParticles ? sprites : materials[rehearsals++];
+    isRehearsed = isParticles;
+
+    const bool isSolid = material.blending == Blending::Opaque;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(isSolid);
+    Switch(GL_BLEND, !isSolid);
+    Switch(GL_CULL_FACE, !isParticles);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // A triangle without an area.
+    vertices.assign(1, {});
+    indices.assign(3, 0);
+    scratch.SetVertices(vertices, GL_STREAM_DRAW);
+    scratch.SetTriangles({&indices, 1}, GL_STREAM_DRAW);
+    const auto draw = [&](SurfaceShaders::Stage stage) {
+        shaders.Use(material, stage, view, Mat4(1));
+        scratch.Draw(0);
+    };
+    draw(isParticles ? SurfaceShaders::Stage::Particles : SurfaceShaders::Stage::Surface);
+    if (material.outlineWidth > 0) draw(SurfaceShaders::Stage::Outline);
+    glDepthMask(GL_TRUE);
+}
 
 void ViewRenderer::Draw(const Camera& camera, float aspect) {
     using enum View::Pass;

@@ -9,6 +9,8 @@
 class ViewRenderer {
 public:
     void Draw(const Camera& camera, float aspect);
+    /// Has the graphics driver compile the next of the usual shaders, which takes it a frame or two. Draws nothing.
+    void Rehearse();
 
 private:
     void DrawPass(View::Pass pass);
@@ -18,6 +20,8 @@ private:
     const GpuMesh& Posed(const Renderer& renderer);
 
     SurfaceShaders shaders;
+    std::size_t rehearsals = 0;
+    bool isRehearsed = false;
     View view;
     const Material sprites{
         .shading = Shading::Unlit, .blending = Blending::Translucent, .mainTexture = ParticleSheet()};
