@@ -7,7 +7,8 @@
 namespace {
 
 constexpr int tilePixels = 256;
-constexpr int swatchPixels = 128;
+/// No power of two, so that a software renderer needs no other code for it than for the furniture's icons.
+constexpr int swatchPixels = 120;
 /// After everything that stands in the room, so that the pixels which that hides are never shaded.
 constexpr int surfaceOrder = 100;
 
