@@ -68,6 +68,8 @@ public:
     /// One tap at a screen point. In DPS mode it starts from a second's income plus a tap, without the rank bonus.
     void ClickUpdateValue(float px, float py, float rate, bool isDPSMode, bool isPlaySound);
     void TapActionBattle();
+    /// Without a ticket.
+    double BattleTapDamage() const;
     /// Ignores `rate`.
     void ClickUpdateValueBattle(float px, float py, float rate);
     /// One idle payment.

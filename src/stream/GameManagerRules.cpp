@@ -105,8 +105,12 @@ void GameManager::TapActionBattle() {
     Act(&StreamerDataRow::battleAction);
 }
 
+double GameManager::BattleTapDamage() const {
+    return itemManager->GetBattleDmgValue() * static_cast<float>(itemTapManager->GetTapMultiplyValue());
+}
+
 void GameManager::ClickUpdateValueBattle(float px, float py, float) {
-    double damage = itemManager->GetBattleDmgValue() * static_cast<float>(itemTapManager->GetTapMultiplyValue());
+    double damage = BattleTapDamage();
     if (UsesBattleTicket()) damage *= 2;
     FloatNumber({px, py}, damage);
     AttackRival(damage);

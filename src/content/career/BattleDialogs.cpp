@@ -4,6 +4,10 @@
 #include "content/kit/Window.h"
 #include "content/stream/Motion.h"
 #include "stream/avatar/CustomPlayerManager.h"
+#include "career/battle/BattleLifeGaze.h"
+#include "foundation/scenes/GameDirector.h"
+#include "foundation/text/DoubleExtensions.h"
+#include "stream/GameManager.h"
 
 using namespace kit;
 
@@ -12,17 +16,15 @@ namespace {
 constexpr TextStyle question{.size = 32, .align = Align::Centre};
 constexpr TextStyle aside{.size = theme::smallText, .color = theme::quietText, .align = Align::Centre, .bold = false};
 
-/// The battle opens its dialogs by their alpha alone; `onOpen` fills in what it doesn't know of.
-Window AddDialog(BattleManager& battle, WindowStyle style, Component::Action onOpen = {}) {
+/// The battle opens its dialogs by their alpha alone, so the bounce is added here.
+Window AddDialog(BattleManager& battle, WindowStyle style) {
     style.name = "dialog";
     style.width = 650;
     style.depth = theme::depth::dialog;
     const Window window = AddWindow(battle.Object(), style);
     window.view.Watch([&view = window.view] { return view.alpha > 0; },
-                      [&panel = *window.panel.Get<Widget>(), onOpen](bool isOpen) {
-                          if (!isOpen) return;
-                          Punch(panel, 1.08f);
-                          if (onOpen) onOpen();
+                      [&panel = *window.panel.Get<Widget>() ](bool isOpen) {
+                          if (isOpen) Punch(panel, 1.08f);
                       });
     return window;
 }
@@ -52,16 +54,36 @@ void AddTicketChoice(BattleManager& battle, SceneObject& body) {
                  });
 }
 
+/// A fighter's portrait over the number that decides the duel.
+struct Corner {
+    Ref<Image> portrait;
+    Ref<Label> figure;
+
+    static Corner Add(SceneObject& body, std::string name, float shift, Color color, std::string_view icon) {
+        SceneObject& corner = Group(body, std::move(name), {Centre(200, shift), Top(0, 222)});
+        Image& portrait = Portrait(corner, "icon", {Stretch(), Top(0, 200)}, color);
+        Image& pill = Panel(corner, "pill", {Stretch(10), Bottom(0, 46)}, theme::well, Image::round);
+        Edge(pill, color);
+        return {portrait, Text(pill.Object(), "figure", Inset(4), {.size = 28, .align = Align::Centre, .icon = icon})};
+    }
+
+    void Show(const StreamerDataRow& look, double value) const {
+        portrait->sprite = look.streamerIcon;
+        figure->text = ToReadableString(value);
+    }
+};
+
 void AddConfirmation(BattleManager& battle) {
-    const auto portraits = std::make_shared<std::array<Ref<Image>, 2>>();
     const Window window =
-        AddDialog(battle, {.icon = "sword", .titleKey = "battle.title", .height = 730, .viewName = "confirmView"},
-                  [&battle, portraits] {
-                      (*portraits)[0]->sprite = CustomPlayerManager::Instance()->currentData->streamerIcon;
-                      (*portraits)[1]->sprite = battle.targetData->data->streamerIcon;
-                  });
-    *portraits = {Portrait(window.body, "playerIcon", {Centre(200, -170), Top(10, 200)}, theme::cyan),
-                  Portrait(window.body, "rivalIcon", {Centre(200, 170), Top(10, 200)}, theme::pink)};
+        AddDialog(battle, {.icon = "sword", .titleKey = "battle.title", .height = 730, .viewName = "confirmView"});
+    const Corner player = Corner::Add(window.body, "player", -170, theme::cyan, "👆");
+    const Corner rival = Corner::Add(window.body, "rival", 170, theme::pink, "💗");
+    battle.Watch([&view = window.view] { return view.alpha > 0; },
+                 [=, &battle](bool isOpen) {
+                     if (!isOpen) return;
+                     player.Show(*CustomPlayerManager::Instance()->currentData, GameDirector::Instance()->gm->BattleTapDamage());
+                     rival.Show(*battle.targetData->data, battle.lifeGazeEnemy->lifeMax);
+                 });
     Text(window.body, "versus", {Centre(130), Top(60, 100)},
          {.size = 76, .color = theme::money, .align = Align::Centre, .outlined = true}, "VS");
 
