@@ -2,11 +2,11 @@
 
 #include "content/career/CareerAssets.h"
 #include "content/characters/CharacterAssets.h"
+#include "content/editor/EditorScene.h"
+#include "content/online/VisitScene.h"
 #include "content/rooms/RoomAssets.h"
 #include "content/samples/SampleAdNetwork.h"
 #include "content/samples/SampleStoreReview.h"
-#include "content/editor/EditorScene.h"
-#include "content/online/VisitScene.h"
 #include "content/sounds/SoundAssets.h"
 #include "content/stream/StreamAssets.h"
 #include "content/stream/StreamScene.h"

@@ -51,7 +51,9 @@ std::string ListText(const std::vector<ListedPlayer>& players) {
     return list.dump();
 }
 
-std::string CountText(std::optional<std::int64_t> count) { return count ? std::to_string(*count) : error; }
+std::string CountText(std::optional<std::int64_t> count) {
+    return count ? std::to_string(*count) : error;
+}
 
 }  // namespace
 
@@ -96,9 +98,13 @@ std::string GameApi::UpdateUser(const Request& request) {
     return Store().Update(body.Integer("id"), ReadProfile(body, Now())) ? "1" : "0";
 }
 
-std::string GameApi::GetRanking(const Request&) { return ListText(Store().MostViewed()); }
+std::string GameApi::GetRanking(const Request&) {
+    return ListText(Store().MostViewed());
+}
 
-std::string GameApi::NewArrival(const Request&) { return ListText(Store().LastUpdated()); }
+std::string GameApi::NewArrival(const Request&) {
+    return ListText(Store().LastUpdated());
+}
 
 std::string GameApi::GetLikePlayer(const Request& request) {
     const PlayerId player = RequestBody(request.body).Integer("userid");
@@ -146,8 +152,14 @@ std::string GameApi::RegisterMove(const Request& request) {
     return "1";
 }
 
-std::string GameApi::GetNow(const Request&) { return fmt::format("{:%Y%m%d%H%M%S}", Now()); }
+std::string GameApi::GetNow(const Request&) {
+    return fmt::format("{:%Y%m%d%H%M%S}", Now());
+}
 
-std::string GameApi::GetRef(const Request&) { return "ok"; }
+std::string GameApi::GetRef(const Request&) {
+    return "ok";
+}
 
-std::tm GameApi::Now() const { return fmt::gmtime(std::time_t{settings.clock().time_since_epoch().count()}); }
+std::tm GameApi::Now() const {
+    return fmt::gmtime(std::time_t{settings.clock().time_since_epoch().count()});
+}

@@ -39,7 +39,9 @@ void Serve(GameApi& api, const GameApi::Call& call, const httplib::Request& requ
     }
 }
 
-std::string PathOf(const GameApi::Call& call) { return fmt::format("/api/wzq/Wzqapi/{}", call.name); }
+std::string PathOf(const GameApi::Call& call) {
+    return fmt::format("/api/wzq/Wzqapi/{}", call.name);
+}
 
 }  // namespace
 

@@ -91,7 +91,9 @@ PlayerStore::PlayerStore(const std::filesystem::path& file) : writer(file), read
     }
 }
 
-PlayerId PlayerStore::Register(const PlayerProfile& profile) { return Register(std::vector{profile}).front(); }
+PlayerId PlayerStore::Register(const PlayerProfile& profile) {
+    return Register(std::vector{profile}).front();
+}
 
 std::vector<PlayerId> PlayerStore::Register(const std::vector<PlayerProfile>& profiles) {
     std::vector<PlayerId> ids;

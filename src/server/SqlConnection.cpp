@@ -9,7 +9,9 @@ constexpr int busyMilliseconds = 1000;
 
 }  // namespace
 
-void SqlRows::Reset::operator()(sqlite3_stmt* statement) const { sqlite3_reset(statement); }
+void SqlRows::Reset::operator()(sqlite3_stmt* statement) const {
+    sqlite3_reset(statement);
+}
 
 bool SqlRows::Next() {
     const int code = sqlite3_step(statement.get());
@@ -17,18 +19,26 @@ bool SqlRows::Next() {
     return code == SQLITE_ROW;
 }
 
-std::int64_t SqlRows::Integer(int column) const { return sqlite3_column_int64(statement.get(), column); }
+std::int64_t SqlRows::Integer(int column) const {
+    return sqlite3_column_int64(statement.get(), column);
+}
 
-double SqlRows::Real(int column) const { return sqlite3_column_double(statement.get(), column); }
+double SqlRows::Real(int column) const {
+    return sqlite3_column_double(statement.get(), column);
+}
 
 std::string SqlRows::Text(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), column));
     return text ? std::string(text, sqlite3_column_bytes(statement.get(), column)) : std::string();
 }
 
-void SqlRows::Bind(std::int64_t value) { Check(sqlite3_bind_int64(statement.get(), ++bound, value)); }
+void SqlRows::Bind(std::int64_t value) {
+    Check(sqlite3_bind_int64(statement.get(), ++bound, value));
+}
 
-void SqlRows::Bind(double value) { Check(sqlite3_bind_double(statement.get(), ++bound, value)); }
+void SqlRows::Bind(double value) {
+    Check(sqlite3_bind_double(statement.get(), ++bound, value));
+}
 
 void SqlRows::Bind(std::string_view value) {
     const char* text = value.empty() ? "" : value.data();
@@ -39,23 +49,30 @@ void SqlRows::Check(int code) const {
     if (code != SQLITE_OK) throw SqlError(sqlite3_errmsg(sqlite3_db_handle(statement.get())));
 }
 
-void SqlConnection::Close::operator()(sqlite3* connection) const { sqlite3_close(connection); }
+void SqlConnection::Close::operator()(sqlite3* connection) const {
+    sqlite3_close(connection);
+}
 
-void SqlConnection::Close::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+void SqlConnection::Close::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
 
 SqlConnection::SqlConnection(const std::filesystem::path& file) {
     sqlite3* opened = nullptr;
-    const int code =
-        sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int code = sqlite3_open_v2(file.c_str(), &opened,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     connection.reset(opened);
     Check(code);
     sqlite3_busy_timeout(opened, busyMilliseconds);
 }
 
-void SqlConnection::RunScript(Sql sql) { Check(sqlite3_exec(connection.get(), sql.text, nullptr, nullptr, nullptr)); }
+void SqlConnection::RunScript(Sql sql) {
+    Check(sqlite3_exec(connection.get(), sql.text, nullptr, nullptr, nullptr));
+}
 
 void SqlConnection::RollBack() {
-    if (!sqlite3_get_autocommit(connection.get())) sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!sqlite3_get_autocommit(connection.get()))
+        sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 sqlite3_stmt* SqlConnection::Prepared(Sql sql) {

@@ -72,7 +72,8 @@ TEST(DevelopmentAids, AFullListLosesOneElementAndTheStopwatchDropsItsMinutes) {
 }
 
 TEST(SceneComponents, AKeptObjectOutlivesItsSceneAndAPopInEndsAtFullSize) {
-    Player player = InBareScene([](SceneObject& root) { root.AddChild("kept").Add<NotDestroy>().Object().Add<ShowItemEffect>(); });
+    Player player =
+        InBareScene([](SceneObject& root) { root.AddChild("kept").Add<NotDestroy>().Object().Add<ShowItemEffect>(); });
     Service<Scene>().Replace("Next", [](SceneObject&) {});
     const Ref<SceneObject> kept = Service<Scene>().Root().Find("kept");
     kept->Get<ShowItemEffect>()->Show();

@@ -45,7 +45,8 @@ TEST_F(APIManagerTest, RequestsAreExactlyAsTheProtocolHasThem) {
         Ask(std::move(request));
         const HttpRequest sent = http.Sent().back();
         EXPECT_TRUE(sent.url.starts_with(api.HOST_HON + "wzq/Wzqapi/"));
-        std::string text = (sent.method == HttpRequest::Method::Get ? "GET " : "POST ") + sent.url.substr(sent.url.rfind('/'));
+        std::string text =
+            (sent.method == HttpRequest::Method::Get ? "GET " : "POST ") + sent.url.substr(sent.url.rfind('/'));
         for (const auto& [name, value] : sent.headers) text += fmt::format(" [{}: {}]", name, value);
         return sent.body.empty() ? text : text + " " + sent.body;
     };

@@ -227,7 +227,8 @@ TEST(Space, EveryTurnOnEverySurfaceSurvivesBeingReadAsAngles) {
             EXPECT_LT(glm::distance(placed * upAxis, normal), 1e-5f);
             EXPECT_NEAR(std::abs(glm::dot(FromEuler(angles), placed)), 1, 1e-6f);
             for (int axis = 0; axis < 3; ++axis) {
-                EXPECT_TRUE(angles[axis] >= 0 && angles[axis] < 360 && std::fmod(angles[axis], 45.f) == 0) << angles[axis];
+                EXPECT_TRUE(angles[axis] >= 0 && angles[axis] < 360 && std::fmod(angles[axis], 45.f) == 0)
+                    << angles[axis];
             }
         }
     }

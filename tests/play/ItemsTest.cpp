@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "content/stream/StreamAssets.h"
 #include "platform/reactive/Broker.h"
 #include "platform/ui/Widget.h"
 #include "stream/TutorialEventData.h"
 #include "stream/wallets/BankManager.h"
 #include "stream/wallets/PremiumBankManager.h"
-#include "content/stream/StreamAssets.h"
 #include "support/Veteran.h"
 
 namespace {
@@ -83,7 +83,8 @@ TEST(Items, TheFirstMultiplierIsAnnouncedAndMultipliesTaps) {
 TEST(Items, ANoticeThatComesWhileTheLastOneClosesIsSeenAndTheCloseStillCounts) {
     Player player = Veteran();
     std::vector<int> events;
-    BankManager::Instance()->Subscribe(Broker::Of<TutorialEventData>(), [&](const TutorialEventData& event) { events.push_back(event.tutorialID); });
+    BankManager::Instance()->Subscribe(Broker::Of<TutorialEventData>(),
+                                       [&](const TutorialEventData& event) { events.push_back(event.tutorialID); });
     EarnUpTo(player, Item(1).itemBasePrice);
     player.WaitFor(closeNotice, 1);
     player.Press(closeNotice);

@@ -96,7 +96,8 @@ TEST_F(RankingBoard, AFailureStopsTheOpeningAtItsStep) {
             SCOPED_TRACE(fmt::format("{} {}", call, failure));
             failure == "refused" ? http.Refuse(call) : http.Answer(call, failure, failure == "500" ? 500 : 200);
             OpenBoard(player);
-            EXPECT_EQ(TakeMessage(player), SystemWords(failure == "maintenance" ? "online.maintenance" : "online.error"));
+            EXPECT_EQ(TakeMessage(player),
+                      SystemWords(failure == "maintenance" ? "online.maintenance" : "online.error"));
             EXPECT_THAT(http.Sent().back().url, testing::HasSubstr(call));
             EXPECT_EQ(player.Save().serverData.id, call == "reg" ? -1 : 1);
             ASSERT_EQ(IsOpen(), call == "getplayerrank");

@@ -24,13 +24,27 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-RoomPreview& Preview() { return *Service<Scene>().Root().GetInChildren<RoomPreview>(); }
-SceneObject& Visitor() { return Preview().modelChange->Object(); }
-SceneObject& Owner() { return Preview().modelChangeTarget->Object(); }
-MoveRecorder& Recorder() { return *MoveRecorder::Instance(); }
-bool IsGhostThere() { return Recorder().moveChara && Recorder().moveChara->Object().IsActive(); }
-Vec3 GhostPosition() { return Recorder().moveChara->Object().Position(); }
-std::vector<std::string> Notices(Player& player) { return player.Texts("RoomInfoText/label"); }
+RoomPreview& Preview() {
+    return *Service<Scene>().Root().GetInChildren<RoomPreview>();
+}
+SceneObject& Visitor() {
+    return Preview().modelChange->Object();
+}
+SceneObject& Owner() {
+    return Preview().modelChangeTarget->Object();
+}
+MoveRecorder& Recorder() {
+    return *MoveRecorder::Instance();
+}
+bool IsGhostThere() {
+    return Recorder().moveChara && Recorder().moveChara->Object().IsActive();
+}
+Vec3 GhostPosition() {
+    return Recorder().moveChara->Object().Position();
+}
+std::vector<std::string> Notices(Player& player) {
+    return player.Texts("RoomInfoText/label");
+}
 
 /// Has the next like count go on to fetch a move log, or not.
 void RigLikeLoop(bool goesOn) {
@@ -58,7 +72,8 @@ TEST(Visits, TwoPlayersShareARoomAndALaterVisitorSeesTheGhost) {
     const ServerProcess server({"--db", folder.Path() / "server.db"});
     // The server goes by the real date, so the devices are ahead of it: no login bonus gets in the way.
     const auto device = [&server](std::uint64_t seed, int lang = language::english) {
-        return PlayerOptions{.language = lang, .seed = seed, .start = "2100-03-01T12:00:00", .serverUrl = server.BaseUrl()};
+        return PlayerOptions{
+            .language = lang, .seed = seed, .start = "2100-03-01T12:00:00", .serverUrl = server.BaseUrl()};
     };
     const auto profile = [](VQJSaveData& save) {
         save.playerData.message = "ようこそ!";

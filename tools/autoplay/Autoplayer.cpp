@@ -24,7 +24,8 @@ constexpr int skillCount = 8;
 constexpr int firstExtraTutorial = 1000;
 
 /// What a dialog is answered with. None of them starts a video.
-constexpr std::array answers{"getButton", "adRandomSettingButton", "canselButton", "noButtonAlert", "noButton", "closeButton"};
+constexpr std::array answers{"getButton",  "adRandomSettingButton", "canselButton", "noButtonAlert", "noButton",
+                             "closeButton"};
 
 const Widget& WidgetOf(const Button& button) {
     return *button.Object().Get<Widget>();
@@ -60,7 +61,8 @@ void Autoplayer::AnswerDialog() {
     if (gm && TurnTutorialPage()) return;
     for (const char* answer : answers) {
         std::vector<Widget*> buttons = hand.Find(answer);
-        std::erase_if(buttons, [](const Widget* button) { return MatchesPath(button->Object(), "TutorialManager/closeButton"); });
+        std::erase_if(
+            buttons, [](const Widget* button) { return MatchesPath(button->Object(), "TutorialManager/closeButton"); });
         if (hand.Press(buttons)) return;
     }
 }

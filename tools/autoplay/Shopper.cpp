@@ -44,7 +44,8 @@ bool Shopper::Buy(const ItemDataManager& list, int row) {
 }
 
 std::optional<int> Shopper::Pick(const ItemDataManager& list) const {
-    const double best = std::max(std::ranges::max(Values(*gm.itemManager)), std::ranges::max(Values(*gm.itemTapManager)));
+    const double best =
+        std::max(std::ranges::max(Values(*gm.itemManager)), std::ranges::max(Values(*gm.itemTapManager)));
     const std::vector<double> values = Values(list);
     for (int row = static_cast<int>(values.size()) - 1; row >= 0; --row) {
         const bool isAffordable = BankManager::Instance()->IsMoneyEnough(list.data[row]->itemUpdatePrice);

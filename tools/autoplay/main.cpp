@@ -10,13 +10,16 @@ namespace {
 
 std::uint64_t ParseSeed(std::span<char*> words) {
     if (words.empty()) return 1;
-    if (words.size() != 2 || std::string_view(words[0]) != "--seed") throw DriverError("usage: glowreach-autoplay [--seed N]");
+    if (words.size() != 2 || std::string_view(words[0]) != "--seed")
+        throw DriverError("usage: glowreach-autoplay [--seed N]");
     return ParseNumber<std::uint64_t>(words[1], 0, std::numeric_limits<std::uint64_t>::max());
 }
 
 Career PlayNewGame(std::uint64_t seed) {
     Career career;
-    Driver driver({.seed = seed, .fps = Hand::fps, .onError = [&career](const std::string& error) { career.errors.push_back(error); }});
+    Driver driver({.seed = seed, .fps = Hand::fps, .onError = [&career](const std::string& error) {
+                       career.errors.push_back(error);
+                   }});
     Autoplayer(driver, career).Play();
     driver.Quit();
     return career;

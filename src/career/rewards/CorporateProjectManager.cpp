@@ -42,7 +42,8 @@ bool CorporateProjectManager::CanOffer() const {
 
 double CorporateProjectManager::GetCompanyReward() const {
     const int seconds = 20 * Service<Random>().Int(3, 7);
-    return std::floor(GameDirector::Instance()->gm->itemManager->GetMoneyAcquirableIn1Seconds() * rate * rate * seconds);
+    return std::floor(GameDirector::Instance()->gm->itemManager->GetMoneyAcquirableIn1Seconds() * rate * rate *
+                      seconds);
 }
 
 std::string CorporateProjectManager::GetMoneyText() const {

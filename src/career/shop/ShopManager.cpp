@@ -35,7 +35,8 @@ void ShopManager::Start() {
     }
     Close();
     Subscribe(adButton->clicked, [this] {
-        if (ADManager::Instance()->ReadyRewardVideo()) ADManager::ShowRewardVideo([this](bool comp) { ADComplate(comp); });
+        if (ADManager::Instance()->ReadyRewardVideo())
+            ADManager::ShowRewardVideo([this](bool comp) { ADComplate(comp); });
     });
     for (const Ref<ShopTimeButton>& pack : timeButtons) {
         Subscribe(pack->button->clicked, [pack] {

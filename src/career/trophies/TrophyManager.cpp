@@ -90,7 +90,8 @@ double TrophyManager::Counter(TYPE type) {
 std::string TrophyManager::GetText(const TrophySettingDataRow& d) {
     const auto wording = std::ranges::find(wordings, d.type, &Wording::type);
     if (wording == std::end(wordings)) return "";
-    return fmt::format(fmt::runtime(InLanguage(wording->japanese, wording->other)), DoubleExtensions::ToGeneralString(d.value));
+    return fmt::format(fmt::runtime(InLanguage(wording->japanese, wording->other)),
+                       DoubleExtensions::ToGeneralString(d.value));
 }
 
 std::string TrophyManager::GetButtonText(STATE state) {

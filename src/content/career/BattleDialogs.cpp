@@ -1,13 +1,13 @@
+#include "career/battle/BattleLifeGaze.h"
 #include "career/battle/BattleManager.h"
 #include "content/Texts.h"
 #include "content/career/Battle.h"
 #include "content/kit/Window.h"
 #include "content/stream/Motion.h"
-#include "stream/avatar/CustomPlayerManager.h"
-#include "career/battle/BattleLifeGaze.h"
 #include "foundation/scenes/GameDirector.h"
 #include "foundation/text/DoubleExtensions.h"
 #include "stream/GameManager.h"
+#include "stream/avatar/CustomPlayerManager.h"
 
 using namespace kit;
 
@@ -23,7 +23,7 @@ Window AddDialog(BattleManager& battle, WindowStyle style) {
     style.depth = theme::depth::dialog;
     const Window window = AddWindow(battle.Object(), style);
     window.view.Watch([&view = window.view] { return view.alpha > 0; },
-                      [&panel = *window.panel.Get<Widget>() ](bool isOpen) {
+                      [&panel = *window.panel.Get<Widget>()](bool isOpen) {
                           if (isOpen) Punch(panel, 1.08f);
                       });
     return window;
@@ -81,7 +81,8 @@ void AddConfirmation(BattleManager& battle) {
     battle.Watch([&view = window.view] { return view.alpha > 0; },
                  [=, &battle](bool isOpen) {
                      if (!isOpen) return;
-                     player.Show(*CustomPlayerManager::Instance()->currentData, GameDirector::Instance()->gm->BattleTapDamage());
+                     player.Show(*CustomPlayerManager::Instance()->currentData,
+                                 GameDirector::Instance()->gm->BattleTapDamage());
                      rival.Show(*battle.targetData->data, battle.lifeGazeEnemy->lifeMax);
                  });
     Text(window.body, "versus", {Centre(130), Top(60, 100)},

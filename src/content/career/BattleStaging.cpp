@@ -129,7 +129,8 @@ void Stagehand::BuildOverlays() {
 void Stagehand::Start() {
     // The hint to tap runs for a fixed time, but is true only during the duel.
     auto& hint = EventManager::Instance()->battleEffect->Object().Parent()->Add<CanvasGroup>();
-    Watch([this] { return battle->state == BattleManager::BATTLE_STATE::PLAY; }, [&hint](bool isOn) { hint.alpha = isOn ? 1 : 0; });
+    Watch([this] { return battle->state == BattleManager::BATTLE_STATE::PLAY; },
+          [&hint](bool isOn) { hint.alpha = isOn ? 1 : 0; });
     for (const auto& [gauge, spot] :
          {std::pair(battle->lifeGazeEnemy, room::rivalSpot), {battle->lifeGazePlayer, room::battleAvatarSpot}}) {
         Watch([gauge] { return gauge->lifeNow; },

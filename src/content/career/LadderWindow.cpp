@@ -4,8 +4,8 @@
 #include "career/ladder/StreamerDataManager.h"
 #include "career/ladder/StreamerDataView.h"
 #include "content/characters/CharacterAssets.h"
-#include "content/kit/Window.h"
 #include "content/kit/Kit.h"
+#include "content/kit/Window.h"
 
 using namespace kit;
 

@@ -16,8 +16,15 @@ struct Prize {
     std::string_view noteKey;
 };
 
-Window AddPrizeWindow(SceneObject& root, std::string name, std::string_view icon, std::string_view titleKey, int depth) {
-    return AddWindow(root, {.name = std::move(name), .icon = icon, .titleKey = titleKey, .height = 680, .width = 660, .depth = depth, .accent = theme::money});
+Window AddPrizeWindow(SceneObject& root, std::string name, std::string_view icon, std::string_view titleKey,
+                      int depth) {
+    return AddWindow(root, {.name = std::move(name),
+                            .icon = icon,
+                            .titleKey = titleKey,
+                            .height = 680,
+                            .width = 660,
+                            .depth = depth,
+                            .accent = theme::money});
 }
 
 /// A shining picture over the amount and a line of explanation. Gives the amount's label.
@@ -34,12 +41,14 @@ Label& AddPrize(const Window& window, const Prize& prize) {
 }
 
 void AddLoginBonus(SceneObject& root) {
-    const Window window = AddPrizeWindow(root, "LoginBonusManager", "calendar-check", "bonus.title", theme::depth::reward + 1);
+    const Window window =
+        AddPrizeWindow(root, "LoginBonusManager", "calendar-check", "bonus.title", theme::depth::reward + 1);
     auto& bonus = window.root.Add<LoginBonusManager>();
     bonus.infoLabel = AddPrize(window, {"💎", theme::diamond, "infoLabel", "bonus.note"});
     Image& tag = Panel(window.body, "day", {Left(0, 160), Top(4, 52)}, theme::pink, Image::round);
     bonus.dayLabel = Text(tag.Object(), "dayLabel", Inset(6), {.align = Align::Centre});
-    bonus.getButton = ActionButton(Footer(window), "getButton", {}, {.tone = Tone::Gold, .icon = "gift", .key = "reward.take"});
+    bonus.getButton =
+        ActionButton(Footer(window), "getButton", {}, {.tone = Tone::Gold, .icon = "gift", .key = "reward.take"});
     bonus.modal = AddModal(window, *bonus.getButton);
 }
 
@@ -48,17 +57,20 @@ void AddOfflineReward(SceneObject& root) {
     auto& reward = window.root.Add<RewardManager>();
     reward.infoLabel = AddPrize(window, {"💰", theme::money, "infoLabel", "away.note"});
     SceneObject& footer = Footer(window);
-    reward.getButton = ActionButton(footer, "getButton", {}, {.tone = Tone::Gold, .icon = "gift", .key = "reward.take"});
+    reward.getButton =
+        ActionButton(footer, "getButton", {}, {.tone = Tone::Gold, .icon = "gift", .key = "reward.take"});
     reward.adButton = ActionButton(footer, "adButton", {}, {.icon = "play-circle", .key = "away.triple"});
     reward.window = AddModal(window, *reward.getButton);
 }
 
 void AddSponsorOffer(SceneObject& root) {
-    const Window window = AddPrizeWindow(root, "CorporateProjectManager", "briefcase", "offer.title", theme::depth::offer);
+    const Window window =
+        AddPrizeWindow(root, "CorporateProjectManager", "briefcase", "offer.title", theme::depth::offer);
     auto& offer = window.root.Add<CorporateProjectManager>();
     offer.moneyLabel = AddPrize(window, {"💼", theme::money, "moneyLabel", "offer.note"});
     SceneObject& footer = Footer(window);
-    offer.canselButton = ActionButton(footer, "canselButton", {}, {.tone = Tone::Quiet, .icon = "close", .key = "offer.decline"});
+    offer.canselButton =
+        ActionButton(footer, "canselButton", {}, {.tone = Tone::Quiet, .icon = "close", .key = "offer.decline"});
     offer.adButton = ActionButton(footer, "adButton", {}, {.icon = "play-circle", .key = "ad.play"});
     offer.modal = AddModal(window, *offer.canselButton);
 }

@@ -101,7 +101,8 @@ MeshBuilder Features(const FaceState& rest, const FaceState& state) {
             .Add(Sticker(Decal::Tear, {0.2f, 1.045f}, size(Decal::Tear) * 0.8f, 0.02f, 14));
         face.Add(half.Scale({side, 1, 1}));
     }
-    for (const Decal mouth : {rest.shown.front(), Decal::Laugh, Decal::Wail, Decal::Shout, Decal::Wobble, Decal::Gasp}) {
+    for (const Decal mouth :
+         {rest.shown.front(), Decal::Laugh, Decal::Wail, Decal::Shout, Decal::Wobble, Decal::Gasp}) {
         face.Add(Sticker(mouth, mouthCentre, size(mouth), onSkin));
     }
     return face.Add(Sticker(Decal::Laugh, mouthCentre, state.talking ? Vec2(0.9f, 0.85f) : Vec2(0.6f, 0), onSkin))
@@ -122,7 +123,7 @@ Decal ReadDecal(const Asset& name) {
                               {"shout", Shout},
                               {"wobble", Wobble},
                               {"gasp", Gasp},
-{"grin", Grin}});
+                              {"grin", Grin}});
 }
 
 }  // namespace
@@ -175,9 +176,9 @@ MeshBuilder BuildHead(Color skin) {
         const float t = 2 * u - 1;
         const float angle = pi * t * (0.6f + 0.4f * t * t * t * t);
         const Vec2 round{std::sin(angle), std::cos(angle)};
-        const Vec2 out = round * HalfWidthAt(y) /
-                         std::pow(std::pow(std::abs(round.x), squareness) + std::pow(std::abs(round.y), squareness),
-                                  1 / squareness);
+        const Vec2 out =
+            round * HalfWidthAt(y) /
+            std::pow(std::pow(std::abs(round.x), squareness) + std::pow(std::abs(round.y), squareness), 1 / squareness);
         return Vec3(out.x, y, AxisAt(y) + out.y * headDepth);
     };
     // A face is drawn flat, with only the fringe's shadow on it.

@@ -71,8 +71,10 @@ Shape PartKit::ReadShape(const Asset& asset) const {
     shape.glow = OptionalFloat(asset, "glow");
     shape.outline = OptionalFloat(asset, "outline");
 
-    for (const Asset& turn : asset.Items("fan")) shape.fan.push_back(turn.IsList() ? turn.AsVec3() : upAxis * turn.Float());
-    if (asset.Has("scale")) shape.scale = asset["scale"].IsList() ? asset["scale"].AsVec3() : Vec3(asset["scale"].Float());
+    for (const Asset& turn : asset.Items("fan"))
+        shape.fan.push_back(turn.IsList() ? turn.AsVec3() : upAxis * turn.Float());
+    if (asset.Has("scale"))
+        shape.scale = asset["scale"].IsList() ? asset["scale"].AsVec3() : Vec3(asset["scale"].Float());
     shape.turn = asset.AsVec3("turn", Vec3(0));
     shape.at = asset.AsVec3("at", Vec3(0));
     shape.mirror = asset.Bool("mirror", false);

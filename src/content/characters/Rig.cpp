@@ -21,8 +21,8 @@ Rig::Rig(const Asset& asset) {
     for (const auto& [name, skin] : asset["skins"].Members()) {
         const Vec2 heights = skin["between"].AsVec2();
         skin.Require(heights[0] > heights[1], "the heights must fall");
-        skins.emplace_back(name, Skin{Sides(skin["upper"].Text(), skin), Sides(skin["lower"].Text(), skin), heights[0],
-                                      heights[1]});
+        skins.emplace_back(
+            name, Skin{Sides(skin["upper"].Text(), skin), Sides(skin["lower"].Text(), skin), heights[0], heights[1]});
     }
 }
 
@@ -79,8 +79,10 @@ std::vector<Mat4> Rig::Pose(const AnimationClip& clip, float time) const {
     std::vector<Mat4> moves;
     for (const Bone& bone : bones) {
         Mat4 move(1);
-        if (const auto track = std::ranges::find(clip.tracks, bone.name, &BoneTrack::bone); track != clip.tracks.end()) {
-            move = glm::translate(move, bone.at + track->move.At(time)) * glm::mat4_cast(FromEuler(track->turn.At(time)));
+        if (const auto track = std::ranges::find(clip.tracks, bone.name, &BoneTrack::bone);
+            track != clip.tracks.end()) {
+            move =
+                glm::translate(move, bone.at + track->move.At(time)) * glm::mat4_cast(FromEuler(track->turn.At(time)));
             move = glm::translate(glm::scale(move, 1.f + track->stretch.At(time)), -bone.at);
         }
         moves.push_back(bone.parent < 0 ? move : moves[bone.parent] * move);

@@ -25,7 +25,8 @@ void LayOutCell(RoomListCell& cell, SceneObject& body, std::string_view setKey, 
     cell.iconImage = Picture(frame.Object(), "iconImage", Inset(iconMargin), 18);
     cell.nameLabel = Text(card, "nameLabel", {Stretch(154, 194), Stretch(theme::gap)}, {.size = 26});
     const Box button{Right(12, 174), Centre(theme::touchSize)};
-    cell.buyButton = ActionButton(card, "buyButton", button, {.tone = Tone::Primary, .icon = "💎", .labelName = "buttonLabel"});
+    cell.buyButton =
+        ActionButton(card, "buyButton", button, {.tone = Tone::Primary, .icon = "💎", .labelName = "buttonLabel"});
     cell.buttonLabel = CaptionOf(*cell.buyButton);
     cell.setButton = ActionButton(card, "setButton", button, {.tone = Tone::Accent, .icon = "check", .key = setKey});
 }
@@ -34,7 +35,8 @@ void LayOutCell(RoomListCell& cell, SceneObject& body, std::string_view setKey, 
 void FitList(RoomListWindow& manager, Window window, int tabRows) {
     manager.closeButton = std::exchange(window.closeButton, nullptr);
     manager.modal = AddModal(window);
-    manager.scroller = List(window.body, "scroller", {Stretch(), Stretch(tabRows * theme::touchSize + theme::tightGap, 0)});
+    manager.scroller =
+        List(window.body, "scroller", {Stretch(), Stretch(tabRows * theme::touchSize + theme::tightGap, 0)});
 }
 
 template <class Tab>
@@ -52,10 +54,18 @@ void AddCategoryTabs(RoomItemDataManager& manager, SceneObject& body) {
     grid.columns = 5;
     grid.cellSize.y = theme::touchSize;
     grid.spacing = {6, 0};
-    for (const auto& [type, name] : {std::pair{ALL, "all"}, {CHAIR, "chair"}, {SOFA, "sofa"}, {DESK, "desk"}, {BED, "bed"}, {LAMP, "lamp"},
-                                     {ELECTRICAL, "electrical"}, {DRAWER, "drawer"}, {TABLE, "table"}, {OTHER, "other"}}) {
-        auto& tab = AddTab<RoomItemCategoryButton>(grid.Object(), name, Tone::Primary,
-                                                   [&manager, shown = type] { return manager.lastShowCategory == shown; });
+    for (const auto& [type, name] : {std::pair{ALL, "all"},
+                                     {CHAIR, "chair"},
+                                     {SOFA, "sofa"},
+                                     {DESK, "desk"},
+                                     {BED, "bed"},
+                                     {LAMP, "lamp"},
+                                     {ELECTRICAL, "electrical"},
+                                     {DRAWER, "drawer"},
+                                     {TABLE, "table"},
+                                     {OTHER, "other"}}) {
+        auto& tab = AddTab<RoomItemCategoryButton>(
+            grid.Object(), name, Tone::Primary, [&manager, shown = type] { return manager.lastShowCategory == shown; });
         tab.manager = manager;
         tab.itemType = type;
     }
@@ -64,18 +74,22 @@ void AddCategoryTabs(RoomItemDataManager& manager, SceneObject& body) {
 /// The window covers the editor's own display of the diamonds.
 void AddBalance(const Window& window) {
     Image& well = Panel(window.panel, "balance", {Right(108, 170), Top(24, 56)}, theme::well, Image::round);
-    Label& label = Text(well.Object(), "label", {Stretch(12), Stretch(4)}, {.color = theme::diamond, .align = Align::Centre, .icon = "💎"});
-    label.Subscribe(PremiumBankManager::Instance()->moneyUpdateEvent, [&label](int diamonds) { label.text = ToReadableString(diamonds); });
+    Label& label = Text(well.Object(), "label", {Stretch(12), Stretch(4)},
+                        {.color = theme::diamond, .align = Align::Centre, .icon = "💎"});
+    label.Subscribe(PremiumBankManager::Instance()->moneyUpdateEvent,
+                    [&label](int diamonds) { label.text = ToReadableString(diamonds); });
 }
 
 /// What an empty category says.
 void AddEmptyNote(RoomItemDataManager& manager) {
     SceneObject& note = Caption(manager.scroller->Object(), "emptyNote", Inset(60), "editor.catalogue.empty",
-                                {.color = theme::quietText, .align = Align::Centre}).Object();
+                                {.color = theme::quietText, .align = Align::Centre})
+                            .Object();
     manager.Watch([&manager] { return manager.data.empty(); }, [&note](bool isEmpty) { note.SetActive(isEmpty); });
 }
 
-RoomMaterialDataManager& AddMaterialWindow(RoomMaterialEditManager& surfaces, SceneObject& tabRow, RoomSurface type, const std::string& name) {
+RoomMaterialDataManager& AddMaterialWindow(RoomMaterialEditManager& surfaces, SceneObject& tabRow, RoomSurface type,
+                                           const std::string& name) {
     const Window window = AddWindow(surfaces.Object().AddChild(name), {.name = "RoomMaterialDataManager",
                                                                        .icon = "format-paint",
                                                                        .titleKey = "editor.surfaces.title",
@@ -85,8 +99,11 @@ RoomMaterialDataManager& AddMaterialWindow(RoomMaterialEditManager& surfaces, Sc
     FitList(manager, window, 1);
     manager.itemMasterData = surfaces.matDataList;
     manager.targetType = type;
-    manager.cellViewTemplate = CellTemplate<RoomMaterialDataView>([](auto& cell, SceneObject& body) { LayOutCell(cell, body, "editor.use", 0); });
-    AddTab<MatCategoryButton>(tabRow, name, Tone::Gold, [&surfaces, type] { return surfaces.currentMode == type; }).itemType = type;
+    manager.cellViewTemplate = CellTemplate<RoomMaterialDataView>(
+        [](auto& cell, SceneObject& body) { LayOutCell(cell, body, "editor.use", 0); });
+    AddTab<MatCategoryButton>(tabRow, name, Tone::Gold, [&surfaces, type] {
+        return surfaces.currentMode == type;
+    }).itemType = type;
     return manager;
 }
 
@@ -102,11 +119,13 @@ Window AddQuestion(SceneObject& parent, WindowStyle style, std::string_view text
 }  // namespace
 
 RoomItemDataManager& AddCatalogueWindow(SceneObject& parent) {
-    const Window window = AddWindow(parent, {.name = "RoomItemDataManager", .icon = "sofa", .titleKey = "editor.catalogue.title"});
+    const Window window =
+        AddWindow(parent, {.name = "RoomItemDataManager", .icon = "sofa", .titleKey = "editor.catalogue.title"});
     auto& manager = window.root.Add<RoomItemDataManager>();
     FitList(manager, window, 2);
     manager.itemMasterData = &Service<RoomAssets>().furniture;
-    manager.cellViewTemplate = CellTemplate<RoomItemDataView>([](auto& cell, SceneObject& body) { LayOutCell(cell, body, "editor.choose", 4); });
+    manager.cellViewTemplate = CellTemplate<RoomItemDataView>(
+        [](auto& cell, SceneObject& body) { LayOutCell(cell, body, "editor.choose", 4); });
     AddCategoryTabs(manager, window.body);
     AddBalance(window);
     AddEmptyNote(manager);
@@ -128,21 +147,31 @@ void AddMaterialWindows(RoomMaterialEditManager& surfaces) {
 }
 
 ModalBaseManager& AddLimitWindow(SceneObject& parent) {
-    Window window = AddQuestion(parent, {.name = "errorWindow", .icon = "alert", .titleKey = "editor.limit.title", .accent = theme::money, .closeName = ""},
+    Window window = AddQuestion(parent,
+                                {.name = "errorWindow",
+                                 .icon = "alert",
+                                 .titleKey = "editor.limit.title",
+                                 .accent = theme::money,
+                                 .closeName = ""},
                                 "editor.limit.text");
-    window.closeButton = &ActionButton(window.body, "closeButton", {Centre(320), Bottom(0, theme::buttonHeight)}, {.icon = "check", .key = "common.ok"});
+    window.closeButton = &ActionButton(window.body, "closeButton", {Centre(320), Bottom(0, theme::buttonHeight)},
+                                       {.icon = "check", .key = "common.ok"});
     window.closeButton->key = Button::escapeKey;
     return AddModal(window);
 }
 
 ModalBaseManager& AddResetWindow(RoomEditUtil& controller) {
-    const Window window = AddQuestion(controller.Object(), {.name = "resetWindow", .icon = "broom", .titleKey = "editor.reset.title", .accent = theme::danger},
-                                      "editor.reset.text");
+    const Window window =
+        AddQuestion(controller.Object(),
+                    {.name = "resetWindow", .icon = "broom", .titleKey = "editor.reset.title", .accent = theme::danger},
+                    "editor.reset.text");
     ModalBaseManager& modal = AddModal(window);
     SceneObject& footer = Footer(window);
-    Button& cancel = ActionButton(footer, "cancelButton", {}, {.tone = Tone::Quiet, .icon = "close", .key = "common.cancel"});
+    Button& cancel =
+        ActionButton(footer, "cancelButton", {}, {.tone = Tone::Quiet, .icon = "close", .key = "common.cancel"});
     modal.Subscribe(cancel.clicked, [&modal] { modal.Close(); });
-    Button& confirm = ActionButton(footer, "okButton", {}, {.tone = Tone::Danger, .icon = "broom", .key = "editor.reset"});
+    Button& confirm =
+        ActionButton(footer, "okButton", {}, {.tone = Tone::Danger, .icon = "broom", .key = "editor.reset"});
     controller.Subscribe(confirm.clicked, [&controller] { controller.RoomAllRemove(); });
     return modal;
 }

@@ -26,8 +26,8 @@ NameInputManager& AddNameDialog(SceneObject& root, NameInputManager::MODE mode) 
     dialog.window = window.panel;
     Caption(window.body, "hint", {Stretch(theme::tightGap), Top(0, 90)}, isName ? "name.hint" : "profile.hint",
             {.size = 26, .color = theme::quietText, .align = Align::Centre, .bold = false});
-    dialog.input = Field(window.body, "input", {Stretch(), Top(100, 124)}, isName ? "name.placeholder" : "profile.placeholder",
-                         isName ? longestName : longestMessage);
+    dialog.input = Field(window.body, "input", {Stretch(), Top(100, 124)},
+                         isName ? "name.placeholder" : "profile.placeholder", isName ? longestName : longestMessage);
     dialog.enterButton = ActionButton(window.body, "enterButton", {Centre(340), Bottom(0, theme::buttonHeight)},
                                       {.icon = "check", .key = "common.ok"});
     dialog.enterButton->key = "Return";

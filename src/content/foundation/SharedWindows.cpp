@@ -40,8 +40,8 @@ void AddMessageWindow(SceneObject& root) {
     auto& messages = window.root.Add<MessageViewManager>();
     messages.modalView = window.view;
     messages.itemWindow = window.panel;
-    messages.messageLabel = Text(window.body, "messageLabel", {Stretch(theme::gap), AboveFooter().y},
-                                 {.size = 34, .align = Align::Centre});
+    messages.messageLabel =
+        Text(window.body, "messageLabel", {Stretch(theme::gap), AboveFooter().y}, {.size = 34, .align = Align::Centre});
     messages.closeButton = ActionButton(window.body, "closeButton", {Centre(320), Bottom(0, theme::buttonHeight)},
                                         {.icon = "check", .key = "common.ok"});
     messages.closeButton->key = Button::escapeKey;

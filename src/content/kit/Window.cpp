@@ -5,8 +5,8 @@ namespace {
 
 Label& AddHeader(SceneObject& panel, const WindowStyle& style) {
     SceneObject& header = Group(panel, "header", {Stretch(), Top(0, Window::headerHeight - theme::gap)});
-    Image& tile = Panel(header, "emblem", {Left(theme::margin, 60), Centre(60, 4)}, style.accent.Mix(theme::text, 0.25f),
-                        style.accent, 20);
+    Image& tile = Panel(header, "emblem", {Left(theme::margin, 60), Centre(60, 4)},
+                        style.accent.Mix(theme::text, 0.25f), style.accent, 20);
     tile.shadow = {style.accent.WithAlpha(0.35f), 10, 2};
     Icon(tile.Object(), "glyph", Inset(9), style.icon, style.accent.g > 0.7f ? theme::night : theme::text);
     Image& rule = Panel(header, "rule", {Stretch(theme::margin), Bottom(-3, 3)}, Color::White(), Image::round);
@@ -34,10 +34,13 @@ Window AddWindow(SceneObject& parent, const WindowStyle& style) {
     Image& panel = Panel(view.Object(), style.panelName, {Centre(style.width), height}, Color::Hex(0x392D6E),
                          Color::Hex(0x281F4E), theme::windowRadius);
     panel.shadow = {Color::Hex(0x05030F, 0.5f), 22, 12};
-    Edge(panel, Color::White(), 3).Object().Add<Gradient>(style.accent.WithAlpha(0.85f), theme::violet.WithAlpha(0.35f));
+    Edge(panel, Color::White(), 3)
+        .Object()
+        .Add<Gradient>(style.accent.WithAlpha(0.85f), theme::violet.WithAlpha(0.35f));
 
     Label& title = AddHeader(panel.Object(), style);
-    SceneObject& body = Group(panel.Object(), "body", {Stretch(theme::margin), Stretch(Window::headerHeight, theme::margin)});
+    SceneObject& body =
+        Group(panel.Object(), "body", {Stretch(theme::margin), Stretch(Window::headerHeight, theme::margin)});
     Button* closeButton = nullptr;
     if (!style.closeName.empty()) {
         const Box corner{Right(12, theme::touchSize), Top(7, theme::touchSize)};

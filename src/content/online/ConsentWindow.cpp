@@ -17,7 +17,8 @@ void AddAdManager(SceneObject& root) {
     ads.isDebug = false;
     ads.adSettingWindow = window.view;
     Icon(window.body, "art", {Centre(110), Top(8, 110)}, "📺");
-    ads.infoLabel = Text(window.body, "infoLabel", {Stretch(theme::tightGap), Top(130, 220)}, {.size = 44, .align = Align::Centre});
+    ads.infoLabel =
+        Text(window.body, "infoLabel", {Stretch(theme::tightGap), Top(130, 220)}, {.size = 44, .align = Align::Centre});
     Caption(window.body, "note", {Stretch(theme::tightGap), Top(360, 120)}, "consent.note",
             {.size = 26, .color = theme::quietText, .align = Align::Centre, .bold = false});
 

@@ -20,17 +20,21 @@ Button& AddPoster(SceneObject& ad) {
     SceneObject& screen = view.Object();
     screen.Add<Gradient>(Color::Hex(0x0E3350), Color::Hex(0x3B1F70));
 
-    Caption(Panel(screen, "mark", {Left(theme::margin, 250), Top(44, 52)}, theme::money, Image::round).Object(), "label",
-            Inset(6), "ad.sample", {.size = 26, .color = theme::night, .align = Align::Centre});
+    Caption(Panel(screen, "mark", {Left(theme::margin, 250), Top(44, 52)}, theme::money, Image::round).Object(),
+            "label", Inset(6), "ad.sample", {.size = 26, .color = theme::night, .align = Align::Centre});
     Glow(screen, "glow", {Centre(380), Centre(380, -190)}, theme::cyan.WithAlpha(0.35f), 110);
     Image& product = Icon(screen, "product", {Centre(220), Centre(220, -190)}, "🥤");
-    product.Play(Tween::Scale(product.Object(), Vec3(1.12f), 0.6).Eased(Ease::InOutSine).Looped(Tween::forever, Tween::Loop::Yoyo));
+    product.Play(Tween::Scale(product.Object(), Vec3(1.12f), 0.6)
+                     .Eased(Ease::InOutSine)
+                     .Looped(Tween::forever, Tween::Loop::Yoyo));
     Caption(screen, "name", {Centre(660), Centre(90, 50)}, "ad.product", {.size = 68, .align = Align::Centre});
-    Caption(screen, "slogan", {Centre(620), Centre(100, 150)}, "ad.slogan", {.size = 34, .color = theme::cyan, .align = Align::Centre});
+    Caption(screen, "slogan", {Centre(620), Centre(100, 150)}, "ad.slogan",
+            {.size = 34, .color = theme::cyan, .align = Align::Centre});
     Caption(screen, "note", {Centre(640), Bottom(50, 70)}, "ad.note",
             {.size = theme::smallText, .color = theme::quietText, .align = Align::Centre, .bold = false});
 
-    Button& close = RoundButton(screen, "closeButton", {Right(theme::margin, theme::touchSize), Top(26, theme::touchSize)}, "close");
+    Button& close = RoundButton(screen, "closeButton",
+                                {Right(theme::margin, theme::touchSize), Top(26, theme::touchSize)}, "close");
     close.key = Button::escapeKey;
     return close;
 }

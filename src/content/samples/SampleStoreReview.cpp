@@ -17,8 +17,10 @@ std::shared_ptr<const StoreReview::Operation> SampleStoreReview::LaunchReviewFlo
                                                               .width = 640,
                                                               .depth = theme::depth::consent,
                                                               .accent = theme::money});
-    Text(window.body, "stars", {Stretch(), Top(16, 84)}, {.size = 64, .color = theme::money, .align = Align::Centre}, "★★★★★");
-    Caption(window.body, "note", {Stretch(), Stretch(112, 0)}, "review.note", {.size = 28, .align = Align::Centre, .bold = false});
+    Text(window.body, "stars", {Stretch(), Top(16, 84)}, {.size = 64, .color = theme::money, .align = Align::Centre},
+         "★★★★★");
+    Caption(window.body, "note", {Stretch(), Stretch(112, 0)}, "review.note",
+            {.size = 28, .align = Align::Centre, .bold = false});
     window.view.SetOpen(true);
 
     const auto flow = std::make_shared<Operation>();

@@ -20,7 +20,8 @@ Color TileColor(int itemID) {
 }
 
 Image& AddTile(ItemDataView& view, SceneObject& card) {
-    Image& tile = Panel(card, "tile", {Left(14, tileSize), Top(12, tileSize)}, Color::White(), Color::Hex(0xA99BD6), 26);
+    Image& tile =
+        Panel(card, "tile", {Left(14, tileSize), Top(12, tileSize)}, Color::White(), Color::Hex(0xA99BD6), 26);
     Edge(tile, Color::White().WithAlpha(0.4f), 3);
     Glow(tile.Object(), "light", Inset(24), Color::White().WithAlpha(0.45f), 16);
     view.iconImage = Picture(tile.Object(), "iconImage", {Stretch(17), Stretch(11, 23)});
@@ -28,7 +29,8 @@ Image& AddTile(ItemDataView& view, SceneObject& card) {
     Image& tag = Panel(tile.Object(), "level", {Centre(96), Bottom(-16, 34)}, theme::well, Image::round);
     Edge(tag, Color::White().WithAlpha(0.3f));
     Text(tag.Object(), "caption", {Left(13, 26), Stretch(4, 0)}, {.size = 17, .color = theme::quietText}, "Lv");
-    view.levelLabel = Text(tag.Object(), "levelLabel", {Stretch(36, 10), Stretch()}, {.size = 24, .align = Align::Centre});
+    view.levelLabel =
+        Text(tag.Object(), "levelLabel", {Stretch(36, 10), Stretch()}, {.size = 24, .align = Align::Centre});
     return tile;
 }
 
@@ -36,20 +38,25 @@ Image& AddTile(ItemDataView& view, SceneObject& card) {
 Label& AddTexts(ItemDataView& view, SceneObject& card) {
     view.nameLabel = Text(card, "nameLabel", {middle, Top(8, 42)}, {.size = 29});
     view.nameLabel->wraps = false;
-    view.updateInfoHelpLabel = Text(card, "updateInfoHelpLabel", {middle, Top(48, 58)}, {.size = 20, .color = theme::quietText, .bold = false});
+    view.updateInfoHelpLabel = Text(card, "updateInfoHelpLabel", {middle, Top(48, 58)},
+                                    {.size = 20, .color = theme::quietText, .bold = false});
     SceneObject& line = Group(card, "effect", {middle, Bottom(8, 36)});
-    view.updataInfoValueLabel = Text(line, "updataInfoValueLabel", {Stretch(96, 0), Stretch()}, {.size = 25, .color = theme::cyan});
+    view.updataInfoValueLabel =
+        Text(line, "updataInfoValueLabel", {Stretch(96, 0), Stretch()}, {.size = 25, .color = theme::cyan});
     Image& tag = Panel(line, "unit", {Left(0, 88), Centre(28)}, theme::cyan.WithAlpha(0.18f), Image::round);
-    return Text(tag.Object(), "label", {Stretch(6), Stretch()}, {.size = 17, .color = theme::cyan, .align = Align::Centre});
+    return Text(tag.Object(), "label", {Stretch(6), Stretch()},
+                {.size = 17, .color = theme::cyan, .align = Align::Centre});
 }
 
 /// Gives the bar that shows how much of the price the player has.
 Image& AddButtons(ItemDataView& view, SceneObject& card) {
     const Box place{Right(14, buttonWidth), Top(18, theme::buttonHeight)};
-    view.updateButton = ActionButton(card, "updateButton", place, {.icon = "💰", .labelName = "buttonLabel", .textSize = 28});
+    view.updateButton =
+        ActionButton(card, "updateButton", place, {.icon = "💰", .labelName = "buttonLabel", .textSize = 28});
     view.buttonLabel = CaptionOf(*view.updateButton);
     view.buttonLabel->wraps = false;
-    view.movieButton = ActionButton(card, "movieButton", place, {.tone = Tone::Accent, .icon = "play", .labelName = "adButtonLabel"});
+    view.movieButton =
+        ActionButton(card, "movieButton", place, {.tone = Tone::Accent, .icon = "play", .labelName = "adButtonLabel"});
     view.adButtonLabel = CaptionOf(*view.movieButton);
     return Bar(card, "savings", {Right(24, buttonWidth - 20), Bottom(13, 16)}, theme::pink, theme::money);
 }

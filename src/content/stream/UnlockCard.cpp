@@ -45,23 +45,28 @@ UnlockCard AddUnlockCard(SceneObject& parent, std::string name, std::string_view
     auto& group = view.Add<CanvasGroup>();
     group.SetOpen(false);
 
-    Image& panel = Panel(view, "windowRoot", {Centre(722), Bottom(hud::menuTop + 14, cardHeight)},
-                         Color::Hex(0x4A3795), Color::Hex(0x2B2158), theme::windowRadius);
+    Image& panel = Panel(view, "windowRoot", {Centre(722), Bottom(hud::menuTop + 14, cardHeight)}, Color::Hex(0x4A3795),
+                         Color::Hex(0x2B2158), theme::windowRadius);
     panel.shadow = {Color::Hex(0x05030F, 0.6f), 22, 10};
     Edge(panel, Color::White(), 4).Object().Add<Gradient>(theme::money, theme::pink);
     SceneObject& card = panel.Object();
     card.Add<PointerTarget>().interactable = false;
 
-    Image& ribbon = Panel(card, "ribbon", {Centre(300), Top(-28, 56)}, Color::Hex(0xFFE48F), Color::Hex(0xFFB62E), Image::round);
+    Image& ribbon =
+        Panel(card, "ribbon", {Centre(300), Top(-28, 56)}, Color::Hex(0xFFE48F), Color::Hex(0xFFB62E), Image::round);
     Edge(ribbon, theme::text, 3);
-    Caption(ribbon.Object(), "label", {Stretch(theme::gap), Stretch()}, titleKey, {.color = theme::night, .align = Align::Centre});
+    Caption(ribbon.Object(), "label", {Stretch(theme::gap), Stretch()}, titleKey,
+            {.color = theme::night, .align = Align::Centre});
 
     Image& icon = AddShowcase(card);
     const Span beside = Stretch(showcaseSize + 60, theme::margin);
-    Label& nameLabel = Text(card, "nameLabel", {beside, Top(38, 54)}, {.size = 38, .color = theme::money, .align = Align::Centre});
+    Label& nameLabel =
+        Text(card, "nameLabel", {beside, Top(38, 54)}, {.size = 38, .color = theme::money, .align = Align::Centre});
     nameLabel.wraps = false;
-    Label& infoText = Text(card, "infoText", {beside, Top(90, 80)}, {.size = 25, .align = Align::Centre, .bold = false});
-    Button& close = ActionButton(card, "closeButton", {Right(101, 294), Bottom(20, theme::touchSize)}, {.icon = "check", .key = "notice.close"});
+    Label& infoText =
+        Text(card, "infoText", {beside, Top(90, 80)}, {.size = 25, .align = Align::Centre, .bold = false});
+    Button& close = ActionButton(card, "closeButton", {Right(101, 294), Bottom(20, theme::touchSize)},
+                                 {.icon = "check", .key = "notice.close"});
     close.key = Button::escapeKey;
     close.showsDisabled = false;
     return {root, group, card, close, icon, nameLabel, infoText};

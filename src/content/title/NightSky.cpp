@@ -44,12 +44,12 @@ void AddStars(SceneObject& sky, Random& random) {
 }
 
 void AddSearchlight(SceneObject& sky, float x, float lean, Color color) {
-    Image& beam = Panel(sky, "searchlight", {Around(x, 84), {0.2f, 0, 1, 0}}, color.WithAlpha(0), color.WithAlpha(0.3f), 0);
+    Image& beam =
+        Panel(sky, "searchlight", {Around(x, 84), {0.2f, 0, 1, 0}}, color.WithAlpha(0), color.WithAlpha(0.3f), 0);
     beam.blur = 22;
     beam.Object().Get<Widget>()->pivot = {0.5f, 1};
-    beam.EveryFrame([&object = beam.Object(), x, lean] {
-        object.localRotation = FromEuler(Vec3(0, 0, lean + 9 * Wave(9, x)));
-    });
+    beam.EveryFrame(
+        [&object = beam.Object(), x, lean] { object.localRotation = FromEuler(Vec3(0, 0, lean + 9 * Wave(9, x))); });
 }
 
 void AddWindows(SceneObject& tower, Vec2 size, Random& random) {
@@ -111,7 +111,8 @@ void AddNightSky(SceneObject& parent) {
 
 Image& AddSparkle(SceneObject& parent, Box box, Color color, float phase) {
     Image& sparkle = AddSprite(parent, "sparkle", box, ParticleSprite::Sparkle, color);
-    sparkle.EveryFrame([&object = sparkle.Object(), phase] { object.localScale = Vec3(0.75f + 0.25f * Wave(2.2f, phase)); });
+    sparkle.EveryFrame(
+        [&object = sparkle.Object(), phase] { object.localScale = Vec3(0.75f + 0.25f * Wave(2.2f, phase)); });
     return sparkle;
 }
 

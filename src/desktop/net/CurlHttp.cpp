@@ -134,7 +134,8 @@ void CurlHttp::Step() {
     int count = 0;
     curl_multi_perform(multi.get(), &count);
     while (const CURLMsg* message = curl_multi_info_read(multi.get(), &count)) {
-        const auto job = std::ranges::find_if(jobs, [message](const Job& job) { return job.Owns(message->easy_handle); });
+        const auto job =
+            std::ranges::find_if(jobs, [message](const Job& job) { return job.Owns(message->easy_handle); });
         job->Finish(message->data.result);
         jobs.erase(job);
     }

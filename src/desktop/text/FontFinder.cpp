@@ -28,6 +28,7 @@ FontFile FontFinder::Find(const char* family, const char* style, const char* pac
         best.path = reinterpret_cast<const char*>(path);
         FcPatternGetInteger(font, FC_INDEX, 0, &best.index);
     }
-    if (best.path.empty()) throw HostError(fmt::format("the font {} {} is missing: install {}", family, style, package));
+    if (best.path.empty())
+        throw HostError(fmt::format("the font {} {} is missing: install {}", family, style, package));
     return best;
 }

@@ -12,4 +12,6 @@ std::string VQJSaveDataMaanger::GetSaveJson() {
                                  .roomData = room.roomData});
 }
 
-std::string VQJSaveDataMaanger::GetViewJson() const { return ToJson(ViewData{WireNumber(data.playerData.view)}); }
+std::string VQJSaveDataMaanger::GetViewJson() const {
+    return ToJson(ViewData{WireNumber(data.playerData.view)});
+}

@@ -30,7 +30,8 @@ void NoticeZoom::Close(Component& owner, CanvasGroup& view, SceneObject& panel, 
         view->alpha = 0;
         onClosed();
     };
-    zoom = owner.Play(Tween::Scale(panel, Vec3(0), zoomSeconds).Eased(Ease::InBack).OnComplete([this] { FinishClose(); }));
+    zoom =
+        owner.Play(Tween::Scale(panel, Vec3(0), zoomSeconds).Eased(Ease::InBack).OnComplete([this] { FinishClose(); }));
 }
 
 void NoticeZoom::FinishClose() {

@@ -28,5 +28,5 @@ void PopIn::Play(Component& owner, CanvasGroup& view, SceneObject& panel, Compon
     sequence = owner.Play(Tween::Field(view, &CanvasGroup::alpha, 1, 0)
                               .With(Tween::Scale(panel, {1.2f, 1.2f, 1}, 0))
                               .Then(Tween::Scale(panel, Vec3(1), 0.25).Eased(Ease::OutBounce))
-.OnComplete(std::move(onComplete)));
+                              .OnComplete(std::move(onComplete)));
 }

@@ -14,7 +14,9 @@ namespace {
 constexpr int compressionLevel = 9;
 constexpr std::size_t mostUnpackedBytes = 1 << 20;
 
-void ShowMessage(const SystemTextDataRow& text) { MessageViewManager::Instance()->ShowMessage(text); }
+void ShowMessage(const SystemTextDataRow& text) {
+    MessageViewManager::Instance()->ShowMessage(text);
+}
 
 }  // namespace
 
@@ -38,7 +40,9 @@ private:
 
 APIManager::APIManager() : HOST_HON(Service<ServerAddresses>().production), HOST_DEV(Service<ServerAddresses>().test) {}
 
-void APIManager::Start() { isDebug = false; }
+void APIManager::Start() {
+    isDebug = false;
+}
 
 Routine APIManager::Exchange(std::function<HttpRequest()> build, Trace trace) {
     if (isWebRequest) {
@@ -64,7 +68,9 @@ Routine APIManager::Exchange(std::function<HttpRequest()> build, Trace trace) {
     }
 }
 
-void APIManager::ShowFailure() const { ShowMessage(result == RES_MAINTENANCE ? maintenanceText : errorText); }
+void APIManager::ShowFailure() const {
+    ShowMessage(result == RES_MAINTENANCE ? maintenanceText : errorText);
+}
 
 bool APIManager::TakeRegistration() {
     if (!HasFailed()) Log::Debug("{}", result);
@@ -109,7 +115,9 @@ void APIManager::LoadingView(bool isShow) {
     if (loadingCanvas) loadingCanvas->SetOpen(isShow);
 }
 
-std::string APIManager::GetEncText(const Bytes& t) { return utf8::Repaired(ToText(t)); }
+std::string APIManager::GetEncText(const Bytes& t) {
+    return utf8::Repaired(ToText(t));
+}
 
 std::string APIManager::CompressToString(std::string_view str) {
     return base64::Encode(compression::Compress(ToBytes(str), compressionLevel));
@@ -118,6 +126,7 @@ std::string APIManager::CompressToString(std::string_view str) {
 std::optional<std::string> APIManager::DecompressToString(ByteView d) {
     std::optional<Bytes> bytes = compression::Decompress(d, mostUnpackedBytes);
     if (!bytes) return std::nullopt;
-    std::ranges::replace_if(*bytes, [](std::uint8_t byte) { return byte > 0x7F; }, '?');
+    std::ranges::replace_if(
+        *bytes, [](std::uint8_t byte) { return byte > 0x7F; }, '?');
     return ToText(*bytes);
 }

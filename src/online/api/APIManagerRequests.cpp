@@ -9,9 +9,15 @@
 
 namespace {
 
-VQJSaveDataMaanger& SaveManager() { return *VQJSaveDataMaanger::Instance(); }
-int OwnId() { return SaveManager().data.serverData.id; }
-int RoomId() { return SaveManager().data.serverData.roomTargetID; }
+VQJSaveDataMaanger& SaveManager() {
+    return *VQJSaveDataMaanger::Instance();
+}
+int OwnId() {
+    return SaveManager().data.serverData.id;
+}
+int RoomId() {
+    return SaveManager().data.serverData.roomTargetID;
+}
 
 HttpRequest Post(std::string_view path, std::string body = {}) {
     return {.method = HttpRequest::Method::Post, .url = std::string(path), .body = std::move(body)};
@@ -50,7 +56,9 @@ HttpRequest ListRequest() {
     }
 }
 
-ServerLikeData RoomLike() { return {.targetid = RoomId(), .userid = OwnId()}; }
+ServerLikeData RoomLike() {
+    return {.targetid = RoomId(), .userid = OwnId()};
+}
 
 ServerSendUserMoveLogData MoveUpload() {
     return {.userdataid = RoomId(),
@@ -77,7 +85,9 @@ Routine APIManager::SavePlayerDataUpdate() {
     return Exchange([] { return PostRecord(UPDATE_API, Profile(OwnId())); }, {.bodySize = true});
 }
 
-Routine APIManager::GetRankingAsync() { return Exchange(ListRequest, {.failure = ""}); }
+Routine APIManager::GetRankingAsync() {
+    return Exchange(ListRequest, {.failure = ""});
+}
 
 Routine APIManager::GetPlayerRankAsync() {
     return Exchange([] { return Post(CURRENTRANK_API, SaveManager().GetViewJson()); }, {});

@@ -97,8 +97,12 @@ std::optional<MoveRecorderServerData> ReadMoveLog(std::string_view reply) {
     return log && log->data.size() <= mostEntries ? log : std::nullopt;
 }
 
-std::string ShownName(std::string_view name) { return Shown(name, longestName); }
+std::string ShownName(std::string_view name) {
+    return Shown(name, longestName);
+}
 
-std::string ShownMessage(std::string_view message) { return Shown(message, longestMessage); }
+std::string ShownMessage(std::string_view message) {
+    return Shown(message, longestMessage);
+}
 
 }  // namespace replies

@@ -15,7 +15,9 @@ Bytes KeyOf(ByteView message, std::string_view password) {
     return crypto::Pbkdf2(password, message.first(size), iterations, size);
 }
 
-ByteView IvOf(ByteView message) { return message.subspan(size, size); }
+ByteView IvOf(ByteView message) {
+    return message.subspan(size, size);
+}
 
 }  // namespace
 

@@ -11,8 +11,12 @@
 
 namespace {
 
-APIManager& Api() { return *APIManager::Instance(); }
-ServerData& ServerIds() { return VQJSaveDataMaanger::Instance()->data.serverData; }
+APIManager& Api() {
+    return *APIManager::Instance();
+}
+ServerData& ServerIds() {
+    return VQJSaveDataMaanger::Instance()->data.serverData;
+}
 
 void ReportUnusableReply() {
     if (Api().result != APIManager::RES_MAINTENANCE) Log::Debug("登録失敗");
@@ -62,7 +66,9 @@ void WorldStreamerDataMaster::OnUpdated() {
     OpenGetRankingData();
 }
 
-void WorldStreamerDataMaster::Close() { modal->Close(); }
+void WorldStreamerDataMaster::Close() {
+    modal->Close();
+}
 
 void WorldStreamerDataMaster::OpenGetRankingData() {
     Run(Api().GetRankingAsync(), [this] { OnList(); });

@@ -36,7 +36,9 @@ void MoveRecorder::AddPos() {
     const Vec3 position = target->Position();
     if (glm::distance(prevPos, position) <= shortestStep) return;
 
-    const auto floored = [factor = static_cast<float>(keta)](float value) { return std::floor(value * factor) / factor; };
+    const auto floored = [factor = static_cast<float>(keta)](float value) {
+        return std::floor(value * factor) / factor;
+    };
     const DateTime now = DateTime::Now();
     const float pause = cnt > 0 ? static_cast<float>((now - lastCreateTime).TotalSeconds()) : 0;
     saveData.push_back({floored(position.x), floored(position.z), pause});

@@ -28,9 +28,15 @@ namespace {
 constexpr int shortWalk = 30;
 constexpr int visitsPerAdvert = 5;
 
-APIManager& Api() { return *APIManager::Instance(); }
-VQJSaveDataMaanger& Saves() { return *VQJSaveDataMaanger::Instance(); }
-void ShowMessage(const SystemTextDataRow& text) { MessageViewManager::Instance()->ShowMessage(text); }
+APIManager& Api() {
+    return *APIManager::Instance();
+}
+VQJSaveDataMaanger& Saves() {
+    return *VQJSaveDataMaanger::Instance();
+}
+void ShowMessage(const SystemTextDataRow& text) {
+    MessageViewManager::Instance()->ShowMessage(text);
+}
 
 }  // namespace
 

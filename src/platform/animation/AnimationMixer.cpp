@@ -33,8 +33,9 @@ AnimationState& AnimationMixer::CrossFade(const AnimationClipPtr& clip, float se
 }
 
 bool AnimationMixer::IsPlaying(const AnimationClipPtr& clip) const {
-    return std::ranges::any_of(
-        states, [&](const auto& state) { return state->clip == clip && (state->weight > 0 || state.get() == current); });
+    return std::ranges::any_of(states, [&](const auto& state) {
+        return state->clip == clip && (state->weight > 0 || state.get() == current);
+    });
 }
 
 bool AnimationMixer::IsAtFullWeight(const AnimationClipPtr& clip) const {

@@ -55,7 +55,8 @@ void Mixer::Fill(std::span<float> output) {
     std::ranges::fill(output, 0.f);
     const std::lock_guard lock(mutex);
     for (Channel& channel : channels) {
-        if (channel.finished || channel.samples.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+        if (channel.finished || channel.samples.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            continue;
         Add(channel, output);
     }
     for (float& sample : output) sample = Limited(sample);

@@ -80,6 +80,7 @@ TexturePtr SpriteTexture(ParticleSprite sprite) {
     const auto paint = [sprite](Bitmap& bitmap) {
         bitmap.Fill([sprite](Vec2 uv) { return SpriteColor(sprite, (uv * 2.f - 1.f) * reach); });
     };
-    if (!texture) texture = std::make_shared<Texture>(Texture{.width = cellPixels, .height = cellPixels, .paint = paint});
+    if (!texture)
+        texture = std::make_shared<Texture>(Texture{.width = cellPixels, .height = cellPixels, .paint = paint});
     return texture;
 }

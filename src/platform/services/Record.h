@@ -101,6 +101,7 @@ T FromJson(std::string_view json) {
 template <class T>
 T FromForeignJson(std::string_view json) {
     T record{};
-    ReadRecord(json, [&](RecordVisitor& reader) { reader.Visit(record); }, true);
+    ReadRecord(
+        json, [&](RecordVisitor& reader) { reader.Visit(record); }, true);
     return record;
 }

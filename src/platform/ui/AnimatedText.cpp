@@ -8,8 +8,9 @@
 
 void AnimatedText::SetText(std::string_view markup) {
     using Tag = std::pair<std::u32string_view, Effect>;
-    static constexpr Tag tags[] = {{U"<wave>", Effect::Wave},   {U"<bounce>", Effect::Bounce}, {U"<shake>", Effect::Shake},
-                                   {U"</wave>", Effect::None}, {U"</bounce>", Effect::None},  {U"</shake>", Effect::None}};
+    static constexpr Tag tags[] = {{U"<wave>", Effect::Wave},    {U"<bounce>", Effect::Bounce},
+                                   {U"<shake>", Effect::Shake},  {U"</wave>", Effect::None},
+                                   {U"</bounce>", Effect::None}, {U"</shake>", Effect::None}};
     const std::u32string source = utf8::Decode(markup);
     std::u32string plain;
     Effect effect = Effect::None;
@@ -55,7 +56,9 @@ Label::Pose AnimatedText::PoseOf(std::size_t character) const {
         case Effect::None: break;
         case Effect::Wave: pose.shift = Vec2(0, 0.1 * std::sin(now * 6 - index * 0.7)); break;
         case Effect::Bounce: pose.shift = Vec2(0, -0.16 * std::max(0.0, std::sin(now * 5 - index * 0.45))); break;
-        case Effect::Shake: pose.shift = 0.045f * Vec2(std::sin(now * 53 + index * 7), std::sin(now * 67 + index * 3)); break;
+        case Effect::Shake:
+            pose.shift = 0.045f * Vec2(std::sin(now * 53 + index * 7), std::sin(now * 67 + index * 3));
+            break;
     }
     return pose;
 }

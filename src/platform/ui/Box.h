@@ -24,21 +24,39 @@ struct Box {
 
 namespace anchors {
 
-constexpr Span Left(float margin, float size) { return {0, margin, 0, margin + size}; }
-constexpr Span Right(float margin, float size) { return {1, -margin - size, 1, -margin}; }
-constexpr Span Top(float margin, float size) { return Left(margin, size); }
-constexpr Span Bottom(float margin, float size) { return Right(margin, size); }
+constexpr Span Left(float margin, float size) {
+    return {0, margin, 0, margin + size};
+}
+constexpr Span Right(float margin, float size) {
+    return {1, -margin - size, 1, -margin};
+}
+constexpr Span Top(float margin, float size) {
+    return Left(margin, size);
+}
+constexpr Span Bottom(float margin, float size) {
+    return Right(margin, size);
+}
 /// Centred on a share of the parent's length.
-constexpr Span Around(float share, float size, float shift = 0) { return {share, shift - size / 2, share, shift + size / 2}; }
-constexpr Span Centre(float size, float shift = 0) { return Around(0.5f, size, shift); }
-constexpr Span Stretch(float before, float after) { return {0, before, 1, -after}; }
-constexpr Span Stretch(float margin = 0) { return Stretch(margin, margin); }
+constexpr Span Around(float share, float size, float shift = 0) {
+    return {share, shift - size / 2, share, shift + size / 2};
+}
+constexpr Span Centre(float size, float shift = 0) {
+    return Around(0.5f, size, shift);
+}
+constexpr Span Stretch(float before, float after) {
+    return {0, before, 1, -after};
+}
+constexpr Span Stretch(float margin = 0) {
+    return Stretch(margin, margin);
+}
 /// One of `count` equal parts with `gap` between them.
 constexpr Span Slice(int index, int count, float gap = 0) {
     const float start = static_cast<float>(index) / count;
     const float end = static_cast<float>(index + 1) / count;
     return {start, gap * start, end, gap * (end - 1)};
 }
-constexpr Box Inset(float margin = 0) { return {Stretch(margin), Stretch(margin)}; }
+constexpr Box Inset(float margin = 0) {
+    return {Stretch(margin), Stretch(margin)};
+}
 
 }  // namespace anchors

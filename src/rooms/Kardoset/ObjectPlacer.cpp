@@ -62,7 +62,8 @@ void ObjectPlacer::PlaceWithinLimit() {
 }
 
 void ObjectPlacer::Rotate(float direction) {
-    objectSnapCurrentRotaion += direction * (useContinuousRotation ? continuousRotationSpeed * DeltaTime() : snapRotationAngle);
+    objectSnapCurrentRotaion +=
+        direction * (useContinuousRotation ? continuousRotationSpeed * DeltaTime() : snapRotationAngle);
     Hub().PlayClickSound("RotSE");
 }
 
@@ -190,7 +191,8 @@ std::vector<RoomItemObject*> ObjectPlacer::Pieces() const {
 }
 
 void ObjectPlacer::SetPlaceMode(PlaceMode mode) {
-    if (mode == PlaceMode::mousePos || mode == PlaceMode::screenCenter) placeInScreenCenter = mode == PlaceMode::screenCenter;
+    if (mode == PlaceMode::mousePos || mode == PlaceMode::screenCenter)
+        placeInScreenCenter = mode == PlaceMode::screenCenter;
 }
 
 void ObjectPlacer::SetRotaionMode(RotationMode mode) {

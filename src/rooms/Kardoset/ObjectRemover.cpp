@@ -49,7 +49,8 @@ void ObjectRemover::Activate(bool val) {
         object_placer->Toggle(false);
         object_selector->Toggle(false);
     }
-    KardosetSettingData::Instance()->mode = val ? KardosetSettingData::BUILD_MODE::REMOVE : KardosetSettingData::BUILD_MODE::NONE;
+    KardosetSettingData::Instance()->mode =
+        val ? KardosetSettingData::BUILD_MODE::REMOVE : KardosetSettingData::BUILD_MODE::NONE;
 }
 
 void ObjectRemover::UpdateSelectedObject() {
@@ -64,7 +65,8 @@ void ObjectRemover::UpdateSelectedObject() {
 
 void ObjectRemover::ChangeSelectMaterial(SceneObject& g) {
     tmpMaterialList.clear();
-    for (Renderer* renderer : g.GetAllInChildren<Renderer>()) tmpMaterialList.push_back({renderer, renderer->materials});
+    for (Renderer* renderer : g.GetAllInChildren<Renderer>())
+        tmpMaterialList.push_back({renderer, renderer->materials});
     PaintOver(g, KardosetSettingData::Instance()->DeleteMaterial);
 }
 

@@ -8,7 +8,8 @@ namespace Kardoset {
 
 /// The ray with which a tool reaches into the room: straight ahead, or through the pointer.
 inline Ray ToolRay(const Camera& cam, const InputPlayer& player, bool inScreenCenter) {
-    return inScreenCenter ? Ray{cam.Object().Position(), cam.Object().Forward()} : cam.ScreenPointToRay(player.worldPointer);
+    return inScreenCenter ? Ray{cam.Object().Position(), cam.Object().Forward()}
+                          : cam.ScreenPointToRay(player.worldPointer);
 }
 
 }  // namespace Kardoset

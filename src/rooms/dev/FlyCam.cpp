@@ -36,7 +36,8 @@ void FlyCam::Fly() {
                      object.Forward() * (Held("W", "Up") - Held("S", "Down")) + object.Up() * (Held("Q") - Held("E")) +
                      upAxis * (Held("R", "PageUp") - Held("F", "PageDown"));
     const float zoom = Service<Input>().Wheel() * axisStep * (fast ? fastZoomSensitivity : zoomSensitivity);
-    object.SetPosition(object.Position() + way * (fast ? fastMovementSpeed : movementSpeed) * DeltaTime() + object.Forward() * zoom);
+    object.SetPosition(object.Position() + way * (fast ? fastMovementSpeed : movementSpeed) * DeltaTime() +
+                       object.Forward() * zoom);
 }
 
 void FlyCam::Look() {

@@ -18,7 +18,9 @@ void IconCaptureManager::MatSavePng() {
     const RoomMaterialDataRow* row = matData->Find(matCurrentID);
     if (!row) return Log::Warning("no material has the id {}", matCurrentID);
     planeTarget->materials = {row->material};
-    NextFrame([this] { Write("Assets/GameData/Img/RoomMaterialIcon/" + fmt::format("RoomMaterial{0:02}.png", matCurrentID++)); });
+    NextFrame([this] {
+        Write("Assets/GameData/Img/RoomMaterialIcon/" + fmt::format("RoomMaterial{0:02}.png", matCurrentID++));
+    });
 }
 
 void IconCaptureManager::Start() {

@@ -3,14 +3,14 @@
 #include "foundation/save/VQJSaveDataMaanger.h"
 #include "foundation/scenes/SceneName.h"
 #include "foundation/text/DoubleExtensions.h"
-#include "online/ads/ADManager.h"
-#include "foundation/ui/SettingUIManager.h"
 #include "foundation/ui/NameInputManager.h"
-#include "platform/reactive/Broker.h"
+#include "foundation/ui/SettingUIManager.h"
+#include "online/ads/ADManager.h"
 #include "online/api/APIManager.h"
 #include "online/api/Replies.h"
 #include "platform/animation/SpringBone.h"
 #include "platform/audio/AudioManager.h"
+#include "platform/reactive/Broker.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneLoader.h"
@@ -60,7 +60,8 @@ void RoomEditUtil::Start() {
     RestoreStandingSpot();
     Saves().UpdateLang(Saves().GetLang());
     AskForLikes();
-    if (ADManager::Find() && Saves().data.trophyData.inEditRoomCount % entriesPerAdvert == 0) ADManager::ShowInterstitial();
+    if (ADManager::Find() && Saves().data.trophyData.inEditRoomCount % entriesPerAdvert == 0)
+        ADManager::ShowInterstitial();
     Subscribe(Service<Application>().quitting, [this] { Save(); });
 }
 

@@ -113,9 +113,11 @@ void EventManager::PlayEffect(AnimatedText& t, bool resetText, double delayTime)
     *reaction = t.Subscribe(t.textShown, [&t, group, reaction, resetText, delayTime] {
         reaction->Cancel();
         t.StopTypewriter();
-        t.Play(Tween::Pause(delayTime).Then(Tween::Field(*group, &CanvasGroup::alpha, 0, fadeSeconds)).OnComplete([&t, resetText] {
-            if (resetText) t.SetText("");
-        }));
+        t.Play(Tween::Pause(delayTime)
+                   .Then(Tween::Field(*group, &CanvasGroup::alpha, 0, fadeSeconds))
+                   .OnComplete([&t, resetText] {
+                       if (resetText) t.SetText("");
+                   }));
     });
 }
 

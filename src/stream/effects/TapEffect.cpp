@@ -32,5 +32,6 @@ void TapEffect::OnTap() {
 void TapEffect::CreateEffect(const ObjectTemplate& effect) {
     ParticleSystem& particles = PoolDisableParticle::Take(effect);
     particles.Play();
-    particles.Object().SetPosition(targetCamera->ScreenToWorldPoint(Vec3(Service<Input>().FirstPlayer().pointer, posZ)));
+    particles.Object().SetPosition(
+        targetCamera->ScreenToWorldPoint(Vec3(Service<Input>().FirstPlayer().pointer, posZ)));
 }

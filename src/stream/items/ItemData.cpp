@@ -10,7 +10,8 @@ double IncomeAt(const ItemDataRow& row, int level) {
     return std::ceil(row.getCoinValue * row.getCoinValueRate * level);
 }
 
-/// The growth is a float power, whose rounding shows in the prices. Only where that overflows does the double take over.
+/// The growth is a float power, whose rounding shows in the prices. Only where that overflows does the double take
+/// over.
 double PriceAt(const ItemDataRow& row, int level) {
     double growth = std::pow(row.itemUpdataMultiply, static_cast<float>(level));
     if (std::isinf(growth)) growth = std::pow(double{row.itemUpdataMultiply}, level);

@@ -3,8 +3,8 @@
 #include "platform/ui/ScrollList.h"
 #include "stream/items/ItemData.h"
 
-/// One list of upgrades: the income items, whose first sets the value of a tap, or the tap multipliers. It lists the rows
-/// that the player's lifetime earnings have reached, and sums their effects for the rules.
+/// One list of upgrades: the income items, whose first sets the value of a tap, or the tap multipliers. It lists the
+/// rows that the player's lifetime earnings have reached, and sums their effects for the rules.
 class ItemDataManager : public Component, public ScrollListSource {
 public:
     ItemDataListPtr itemMasterData;

@@ -27,7 +27,8 @@ void NoticeManager::Show(const ItemDataRow& row) {
     itemModal->Close();
     nameLabel->text = CurrentText(row.itemName);
     if (row.itemImg) icon->sprite = row.itemImg;
-    infoText->text = fmt::format(fmt::runtime(InLanguage("[{0}]\nがアンロックされました", "[{0}]\n解锁")), nameLabel->text);
+    infoText->text =
+        fmt::format(fmt::runtime(InLanguage("[{0}]\nがアンロックされました", "[{0}]\n解锁")), nameLabel->text);
     zoom.Show(*this, *noticeCG, *windowRoot);
 }
 

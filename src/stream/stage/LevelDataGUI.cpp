@@ -40,9 +40,10 @@ void LevelDataGUI::RunToFill() {
 
 void LevelDataGUI::Flourish() {
     isFlourishing = true;
-    sequence = Play(Tween::Field(*levelGaze, &Image::fillAmount, 1, runSeconds).Then(Tween::Pause(holdSeconds)).OnComplete([this] {
-        isFlourishing = false;
-        levelGaze->fillAmount = 0;
-        RunToFill();
-    }));
+    sequence = Play(
+        Tween::Field(*levelGaze, &Image::fillAmount, 1, runSeconds).Then(Tween::Pause(holdSeconds)).OnComplete([this] {
+            isFlourishing = false;
+            levelGaze->fillAmount = 0;
+            RunToFill();
+        }));
 }

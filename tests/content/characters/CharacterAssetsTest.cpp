@@ -46,7 +46,8 @@ TEST_F(Characters, EveryModelKeepsToItsTrianglesAndHangsOnItsBones) {
             const MeshData& mesh = part.mesh->Data();
             triangles += mesh.TriangleCount();
             for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-                ASSERT_LT(glm::length(mesh.vertices[i].position + mesh.vertices[i].normal), 4) << row->streamerModel.Name();
+                ASSERT_LT(glm::length(mesh.vertices[i].position + mesh.vertices[i].normal), 4)
+                    << row->streamerModel.Name();
                 ASSERT_NE(mesh.skin[i].bones[0], 0) << row->streamerModel.Name() << " has a shape without \"on\"";
             }
         }

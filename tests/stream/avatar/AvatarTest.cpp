@@ -22,7 +22,8 @@ namespace {
 using Names = std::vector<std::string>;
 
 SharedClip Voice(std::string name) {
-    return std::make_shared<AudioClip>(AudioClip{.name = std::move(name), .seconds = 1, .level = [](double) { return 1.f; }});
+    return std::make_shared<AudioClip>(
+        AudioClip{.name = std::move(name), .seconds = 1, .level = [](double) { return 1.f; }});
 }
 
 /// A row two seconds long, which ends after one and a half.
@@ -181,7 +182,8 @@ TEST_F(Avatar, AnotherModelReturnsToItsOwnIdleAndTheAvatarsUnitPlaysNothing) {
 
 TEST_F(Avatar, AWalkingCharacterTakesOverItsNewModel) {
     using MODE = CharacterChangeModel::MODE;
-    for (const auto& [mode, id, look, layer] : {std::tuple{MODE::PLAYER, 1, "mame", 11}, {MODE::TARGET, -7, "poppy", 0}}) {
+    for (const auto& [mode, id, look, layer] :
+         {std::tuple{MODE::PLAYER, 1, "mame", 11}, {MODE::TARGET, -7, "poppy", 0}}) {
         SceneObject& object = Service<Scene>().Root().AddChild("walker");
         auto& change = object.Add<CharacterChangeModel>();
         change.mode = mode;

@@ -28,7 +28,8 @@ TEST(ItemData, PricesFollowTheFloatPowerAndStayFiniteBeyondIt) {
 
 TEST(StreamAssets, ABrokenItemTableIsRefused) {
     const auto read = [](std::string rows) {
-        ReadItemList("items.tsv", "id\ticon\tprice\tvalue\tname_en\tname_ja\tinfo_en\tinfo_ja\n" + rows, ItemDataType::NOMAL);
+        ReadItemList("items.tsv", "id\ticon\tprice\tvalue\tname_en\tname_ja\tinfo_en\tinfo_ja\n" + rows,
+                     ItemDataType::NOMAL);
     };
     const std::string first = "0\tx\t5\t1\ta\tb\tc\td\n";
     EXPECT_NO_THROW(read(first));

@@ -45,7 +45,9 @@ TEST_F(Stage, RandomPaymentsCoverTheirRanges) {
 TEST_F(Stage, AnOversizedHitCompletesOnceAndItsListenersSeeTheNextGauge) {
     std::string heard;
     const auto note = [&heard](const char* who) {
-        return [&heard, who](const LevelData& x) { heard += fmt::format("{} {} {}; ", who, x.currentLife, x.IsLevelUp()); };
+        return [&heard, who](const LevelData& x) {
+            heard += fmt::format("{} {} {}; ", who, x.currentLife, x.IsLevelUp());
+        };
     };
     formulas.Subscribe(gauge.onDamage, note("damage"));
     formulas.Subscribe(Broker::Of<LevelData>(), note("broker"));

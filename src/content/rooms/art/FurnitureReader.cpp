@@ -29,8 +29,15 @@ Mount ReadMount(const Asset& row) {
 
 RoomItemDataRow::ROOM_ITEM_TYPE ReadType(const Asset& name) {
     using enum RoomItemDataRow::ROOM_ITEM_TYPE;
-    return name.OneOf<RoomItemDataRow::ROOM_ITEM_TYPE>({{"CHAIR", CHAIR}, {"SOFA", SOFA}, {"DESK", DESK}, {"BED", BED}, {"LAMP", LAMP},
-                                                        {"ELECTRICAL", ELECTRICAL}, {"DRAWER", DRAWER}, {"TABLE", TABLE}, {"OTHER", OTHER}});
+    return name.OneOf<RoomItemDataRow::ROOM_ITEM_TYPE>({{"CHAIR", CHAIR},
+                                                        {"SOFA", SOFA},
+                                                        {"DESK", DESK},
+                                                        {"BED", BED},
+                                                        {"LAMP", LAMP},
+                                                        {"ELECTRICAL", ELECTRICAL},
+                                                        {"DRAWER", DRAWER},
+                                                        {"TABLE", TABLE},
+                                                        {"OTHER", OTHER}});
 }
 
 MeshData StoodOnItsBase(MeshBuilder model, const Mat4& standing) {
@@ -51,7 +58,8 @@ ObjectTemplate ReadModel(const Asset& row, const ModelRecipe& recipe, const Mode
     for (Bounds& box : colliders) box = box.Transformed(standing);
     std::vector<Halo::Look> halos;
     for (const Asset& halo : row.Items("halos")) {
-        halos.push_back({standing * Vec4(halo["at"].AsVec3(), 1), halo["size"].Float(), models.Colors().Read(halo["color"])});
+        halos.push_back(
+            {standing * Vec4(halo["at"].AsVec3(), 1), halo["size"].Float(), models.Colors().Read(halo["color"])});
     }
     const MeshPtr mesh = MakeMesh([recipe, standing] { return StoodOnItsBase(recipe(), standing); });
     return {row["en"].Text(), [mesh, materials = models.Materials(), colliders, halos](SceneObject& piece) {

@@ -41,7 +41,8 @@ Dressing ReadDressing(const Asset& part, const RoomPalette& palette) {
                       .mirror = part.Bool("mirror", false)};
     if (part.Has("top")) dressing.top = palette.Read(part["top"]);
     if (part.Has("glow")) dressing.glow = part["glow"].Float();
-    if (part.Has("scale")) dressing.scale = part["scale"].IsList() ? part["scale"].AsVec3() : Vec3(part["scale"].Float());
+    if (part.Has("scale"))
+        dressing.scale = part["scale"].IsList() ? part["scale"].AsVec3() : Vec3(part["scale"].Float());
     return dressing;
 }
 
@@ -49,7 +50,8 @@ Dressing ReadDressing(const Asset& part, const RoomPalette& palette) {
 MeshBuilder& Tint(MeshBuilder& shape, Color bottom, Color top) {
     const Bounds bounds = shape.Data().Measure();
     return shape.Each([&](Vertex& vertex) {
-        vertex.color = vertex.color * bottom.Mix(top, (vertex.position.y - bounds.min.y) / std::max(bounds.Size().y, 1e-6f));
+        vertex.color =
+            vertex.color * bottom.Mix(top, (vertex.position.y - bounds.min.y) / std::max(bounds.Size().y, 1e-6f));
     });
 }
 
@@ -59,7 +61,10 @@ MeshBuilder Dress(MeshBuilder shape, const Dressing& dressing) {
     for (std::size_t i = 0; i < dressing.places.size(); ++i) {
         const Color color = dressing.colors[i % dressing.colors.size()];
         MeshBuilder copy = shape;
-        row.Add(Tint(copy, color, dressing.top.value_or(color)).Scale(dressing.scale).Turn(dressing.turn).Move(dressing.places[i]));
+        row.Add(Tint(copy, color, dressing.top.value_or(color))
+                    .Scale(dressing.scale)
+                    .Turn(dressing.turn)
+                    .Move(dressing.places[i]));
     }
     MeshBuilder whole;
     for (int i = 0; i < dressing.around; ++i) whole.Add(MeshBuilder(row).Turn({0, 360.f * i / dressing.around, 0}));
@@ -68,7 +73,9 @@ MeshBuilder Dress(MeshBuilder shape, const Dressing& dressing) {
 
 TexturePtr SoftSpot() {
     const auto paint = [](Bitmap& bitmap) {
-        bitmap.Fill([](Vec2 uv) { return Color::White().WithAlpha(std::pow(std::max(0.f, 1 - glm::length(uv - 0.5f) * 2.05f), 2.f)); });
+        bitmap.Fill([](Vec2 uv) {
+            return Color::White().WithAlpha(std::pow(std::max(0.f, 1 - glm::length(uv - 0.5f) * 2.05f), 2.f));
+        });
     };
     return std::make_shared<Texture>(Texture{.width = 64, .height = 64, .paint = paint});
 }
@@ -77,8 +84,10 @@ TexturePtr SoftSpot() {
 
 ModelReader::ModelReader(RoomPalette palette, const Asset& propList) : palette(std::move(palette)) {
     for (const auto& [name, parts] : propList.Members()) props[name] = Read(parts);
-    materials = {MakeMaterial(), MakeMaterial({.shading = Shading::Unlit, .blending = Blending::Translucent, .order = -2}),
-                 MakeMaterial({.shading = Shading::Unlit, .blending = Blending::Additive, .mainTexture = SoftSpot(), .order = -1})};
+    materials = {
+        MakeMaterial(), MakeMaterial({.shading = Shading::Unlit, .blending = Blending::Translucent, .order = -2}),
+        MakeMaterial(
+            {.shading = Shading::Unlit, .blending = Blending::Additive, .mainTexture = SoftSpot(), .order = -1})};
 }
 
 ModelRecipe ModelReader::Read(const Asset& parts) const {
@@ -106,6 +115,7 @@ ModelRecipe ModelReader::ReadBody(const Asset& part) const {
 
 std::vector<Bounds> ReadColliders(const Asset& owner) {
     std::vector<Bounds> boxes;
-    for (const Asset& box : owner.Items("colliders")) boxes.push_back(Bounds::Around(box["at"].AsVec3(), box["box"].AsVec3()));
+    for (const Asset& box : owner.Items("colliders"))
+        boxes.push_back(Bounds::Around(box["at"].AsVec3(), box["box"].AsVec3()));
     return boxes;
 }

@@ -36,7 +36,8 @@ struct Grid {
 Grid ReadGrid(const Asset& layer, const RoomPalette& palette, std::string_view countKey) {
     const Vec2 count = layer[countKey].AsVec2();
     layer[countKey].Require(count.x >= 1 && count.y >= 1 && count == glm::floor(count), "should be whole counts");
-    return {count, layer.AsVec2("offset", Vec2(0)), layer.Float("stagger", 0), palette.ReadColors(layer), layer.Bool("shuffle", false)};
+    return {count, layer.AsVec2("offset", Vec2(0)), layer.Float("stagger", 0), palette.ReadColors(layer),
+            layer.Bool("shuffle", false)};
 }
 
 Color Covering(Color color, float share) {
@@ -45,7 +46,8 @@ Color Covering(Color color, float share) {
 
 /// Upright for a count of [n, 1], level for [1, n].
 Pattern ReadStripes(const Asset& layer, const RoomPalette& palette) {
-    return [grid = ReadGrid(layer, palette, "stripes"), width = layer.Float("width", 0.5f), wave = layer.AsVec2("wave", Vec2(0))](Vec2 uv, float pixel) {
+    return [grid = ReadGrid(layer, palette, "stripes"), width = layer.Float("width", 0.5f),
+            wave = layer.AsVec2("wave", Vec2(0))](Vec2 uv, float pixel) {
         const int across = grid.count.y > grid.count.x ? 1 : 0;
         uv[across] += wave.y * std::sin(uv[1 - across] * wave.x * 2 * pi);
         const Grid::Cell cell = grid.At(uv);
@@ -55,8 +57,9 @@ Pattern ReadStripes(const Asset& layer, const RoomPalette& palette) {
 
 /// Planks, tiles and bricks: lighter along the top, with the ground showing in the joints.
 Pattern ReadBlocks(const Asset& layer, const RoomPalette& palette) {
-    return [grid = ReadGrid(layer, palette, "blocks"), gap = layer.AsVec2("gap", Vec2(0.01f)), round = layer.Float("round", 0),
-            grain = layer.Float("grain", 0), relief = layer.Float("relief", 0)](Vec2 uv, float pixel) {
+    return [grid = ReadGrid(layer, palette, "blocks"), gap = layer.AsVec2("gap", Vec2(0.01f)),
+            round = layer.Float("round", 0), grain = layer.Float("grain", 0),
+            relief = layer.Float("relief", 0)](Vec2 uv, float pixel) {
         Grid::Cell cell = grid.At(uv);
         const float phase = cell.random.Float(0, 2 * pi);
         const float rise = cell.local.y * grid.count.y;
@@ -69,13 +72,21 @@ Pattern ReadBlocks(const Asset& layer, const RoomPalette& palette) {
 
 Pattern ReadMotifs(const Asset& layer, const RoomPalette& palette) {
     using namespace figure;
-    const auto shape = layer["figure"].OneOf<float (*)(Vec2)>({{"disc", Disc}, {"star", Star}, {"heart", Heart}, {"sparkle", Sparkle}, {"moon", Moon},
-                                                               {"flower", Flower}, {"cloud", Cloud}, {"paw", Paw}, {"note", Note}});
-    return [grid = ReadGrid(layer, palette, "motifs"), shape, radius = layer["size"].Float() / 2, jitter = layer.Float("jitter", 0),
-            tilt = glm::radians(layer.Float("tilt", 0))](Vec2 uv, float pixel) {
+    const auto shape = layer["figure"].OneOf<float (*)(Vec2)>({{"disc", Disc},
+                                                               {"star", Star},
+                                                               {"heart", Heart},
+                                                               {"sparkle", Sparkle},
+                                                               {"moon", Moon},
+                                                               {"flower", Flower},
+                                                               {"cloud", Cloud},
+                                                               {"paw", Paw},
+                                                               {"note", Note}});
+    return [grid = ReadGrid(layer, palette, "motifs"), shape, radius = layer["size"].Float() / 2,
+            jitter = layer.Float("jitter", 0), tilt = glm::radians(layer.Float("tilt", 0))](Vec2 uv, float pixel) {
         Grid::Cell cell = grid.At(uv);
         Vec2 p = cell.local;
-        for (int axis = 0; axis < 2; ++axis) p[axis] += cell.random.Float(-jitter, jitter) * (0.5f / grid.count[axis] - radius);
+        for (int axis = 0; axis < 2; ++axis)
+            p[axis] += cell.random.Float(-jitter, jitter) * (0.5f / grid.count[axis] - radius);
         if (glm::length(p) > radius * 1.2f + pixel) return Color::Clear();
         p = glm::angleAxis(cell.random.Float(-tilt, tilt), forwardAxis) * Vec3(p, 0);
         return Covering(cell.color, Coverage(shape(p / radius) * radius, pixel));
@@ -88,11 +99,14 @@ Pattern ReadScales(const Asset& layer, const RoomPalette& palette) {
         const float radius = 0.58f / grid.count.x;
         float fromCentre = 0;
         for (float row = std::floor(uv.y * grid.count.y) - 2; row <= uv.y * grid.count.y + 1; ++row) {
-            fromCentre = glm::length(Vec2((glm::fract(uv.x * grid.count.x + row / 2) - 0.5f) / grid.count.x, uv.y - row / grid.count.y));
+            fromCentre = glm::length(
+                Vec2((glm::fract(uv.x * grid.count.x + row / 2) - 0.5f) / grid.count.x, uv.y - row / grid.count.y));
             if (fromCentre < radius) break;
         }
         const float spacing = radius / rings;
-        return Covering(grid.colors[0], Coverage(std::abs(std::remainder(fromCentre + spacing * 0.16f, spacing)) - spacing * 0.16f, pixel));
+        return Covering(
+            grid.colors[0],
+            Coverage(std::abs(std::remainder(fromCentre + spacing * 0.16f, spacing)) - spacing * 0.16f, pixel));
     };
 }
 

@@ -66,9 +66,18 @@ Outline Figure(const Asset& name, int sides) {
         {"disc", Disc(sides)},
         {"star", Star()},
         {"moon", Moon()},
-        {"heart", Symmetric({{0, .26f}, {.1f, .42f}, {.26f, .47f}, {.42f, .4f}, {.5f, .22f}, {.45f, 0}, {.26f, -.25f}, {0, -.47f}})},
+        {"heart",
+         Symmetric(
+             {{0, .26f}, {.1f, .42f}, {.26f, .47f}, {.42f, .4f}, {.5f, .22f}, {.45f, 0}, {.26f, -.25f}, {0, -.47f}})},
         {"arch", Symmetric({{0, .5f}, {.19f, .47f}, {.35f, .38f}, {.46f, .24f}, {.5f, .08f}, {.5f, -.5f}})},
-        {"cloud", Symmetric({{0, .5f}, {.13f, .42f}, {.21f, .18f}, {.33f, .22f}, {.45f, .08f}, {.5f, -.16f}, {.46f, -.39f}, {.36f, -.5f}})},
+        {"cloud", Symmetric({{0, .5f},
+                             {.13f, .42f},
+                             {.21f, .18f},
+                             {.33f, .22f},
+                             {.45f, .08f},
+                             {.5f, -.16f},
+                             {.46f, -.39f},
+                             {.36f, -.5f}})},
         {"triangle", {{0, .5f}, {.5f, -.5f}, {-.5f, -.5f}}},
     });
 }
@@ -101,14 +110,16 @@ MeshBuilder Trace(const Outline& outline, float radius) {
 }
 
 ModelRecipe ReadOutlined(const Asset& part) {
-    return [outline = ReadOutline(part), depth = part.Float("depth", 0), bevel = part.Float("bevel", 0), trace = part.Float("trace", 0)] {
+    return [outline = ReadOutline(part), depth = part.Float("depth", 0), bevel = part.Float("bevel", 0),
+            trace = part.Float("trace", 0)] {
         if (trace > 0) return Trace(outline, trace);
         return depth > 0 ? MeshBuilder::Extrude(outline, depth, bevel) : MeshBuilder::Flat(outline);
     };
 }
 
 ModelRecipe ReadBox(const Asset& part) {
-    return std::bind_front(MeshBuilder::Box, part["box"].AsVec3(), part.Float("round", 0), ReadCount(part, "steps", 1, 1));
+    return std::bind_front(MeshBuilder::Box, part["box"].AsVec3(), part.Float("round", 0),
+                           ReadCount(part, "steps", 1, 1));
 }
 
 ModelRecipe ReadBall(const Asset& part) {
@@ -128,9 +139,11 @@ ModelRecipe ReadTube(const Asset& part) {
     const Vec2 radii = ReadSize(part["radius"]);
     std::vector<TubePoint> spine;
     for (const Asset& point : points) {
-        spine.push_back({point.AsVec3(), glm::mix(radii.x, radii.y, static_cast<float>(spine.size()) / (points.size() - 1))});
+        spine.push_back(
+            {point.AsVec3(), glm::mix(radii.x, radii.y, static_cast<float>(spine.size()) / (points.size() - 1))});
     }
-    return std::bind_front(MeshBuilder::Tube, spine, TubeStyle{ReadCount(part, "sides", 4, 3), ReadCount(part, "steps", 1, 1)});
+    return std::bind_front(MeshBuilder::Tube, spine,
+                           TubeStyle{ReadCount(part, "sides", 4, 3), ReadCount(part, "steps", 1, 1)});
 }
 
 /// A panel cut into cells, so that light can be baked across it. With `pleats` it hangs in folds.
@@ -155,7 +168,9 @@ ModelRecipe ReadShadow(const Asset& part) {
         // Clear of the floor even where a stored piece has sunk into it by its rounding.
         constexpr float lift = 0.026f;
         return MeshBuilder::Lathe({{0.7f, 0}, {0.42f, 0}, {0, 0}}, sides)
-            .Each([shade](Vertex& vertex) { vertex.color = glm::length(vertex.position) > 0.6f ? shade.WithAlpha(0) : shade; })
+            .Each([shade](Vertex& vertex) {
+                vertex.color = glm::length(vertex.position) > 0.6f ? shade.WithAlpha(0) : shade;
+            })
             .Turn({0, 180.f / sides, 0})
             .Scale({size.x, 1, size.y})
             .Move({0, lift, 0})
@@ -168,8 +183,9 @@ ModelRecipe ReadShadow(const Asset& part) {
 ModelRecipe ReadShape(const Asset& part) {
     using Reader = ModelRecipe (*)(const Asset&);
     constexpr std::pair<std::string_view, Reader> readers[] = {
-        {"box", ReadBox},       {"ball", ReadBall},   {"lathe", ReadLathe}, {"tube", ReadTube},    {"figure", ReadOutlined},
-        {"rect", ReadOutlined}, {"panel", ReadPanel}, {"light", ReadGlow},  {"shadow", ReadShadow}};
+        {"box", ReadBox},     {"ball", ReadBall},       {"lathe", ReadLathe},
+        {"tube", ReadTube},   {"figure", ReadOutlined}, {"rect", ReadOutlined},
+        {"panel", ReadPanel}, {"light", ReadGlow},      {"shadow", ReadShadow}};
     for (const auto& [key, read] : readers) {
         if (part.Has(key)) return read(part);
     }

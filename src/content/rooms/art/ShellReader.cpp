@@ -65,13 +65,15 @@ void BakeSurface(Vertex& vertex, const NightLight& night, float brightness) {
 }
 
 void BakeFitting(Vertex& vertex, const NightLight& night) {
-    const Vec3 light = glm::mix(glm::min(night.At(vertex.position, vertex.normal), 1.1f), Vec3(1), 0.45f + 0.55f * vertex.glow);
+    const Vec3 light =
+        glm::mix(glm::min(night.At(vertex.position, vertex.normal), 1.1f), Vec3(1), 0.45f + 0.55f * vertex.glow);
     vertex.color = vertex.color * Color{light.r, light.g, light.b};
 }
 
 }  // namespace
 
-std::vector<ShellSection> ReadShell(const Asset& file, const ModelReader& models, const RoomMaterialDataList& materials) {
+std::vector<ShellSection> ReadShell(const Asset& file, const ModelReader& models,
+                                    const RoomMaterialDataList& materials) {
     const NightLight night(file, models.Colors());
     std::vector<ShellSection> sections;
     for (const auto& [name, asset] : file["sections"].Members()) {
@@ -82,7 +84,9 @@ std::vector<ShellSection> ReadShell(const Asset& file, const ModelReader& models
             asset["material"].Require(first, "is not the id of a material");
             section.surface = ReadSurface(asset["surface"]);
             section.materials = {first->material};
-            bake = [night, brightness = asset.Float("brightness", 1)](Vertex& vertex) { BakeSurface(vertex, night, brightness); };
+            bake = [night, brightness = asset.Float("brightness", 1)](Vertex& vertex) {
+                BakeSurface(vertex, night, brightness);
+            };
         }
         section.mesh = MakeMesh([recipe = models.Read(asset["parts"]), bake] { return recipe().Each(bake).Build(); });
         sections.push_back(std::move(section));

@@ -14,4 +14,5 @@ struct ShellSection {
 };
 
 /// The sections of assets/rooms/shell.json, with that file's lights baked into their vertices.
-std::vector<ShellSection> ReadShell(const Asset& file, const ModelReader& models, const RoomMaterialDataList& materials);
+std::vector<ShellSection> ReadShell(const Asset& file, const ModelReader& models,
+                                    const RoomMaterialDataList& materials);

@@ -13,9 +13,12 @@ constexpr int swatchPixels = 120;
 constexpr int surfaceOrder = 100;
 
 MaterialPtr SurfaceMaterial(const Pattern& pattern, Vec2 tileSize) {
-    const auto paint = [pattern](Bitmap& bitmap) { bitmap.Fill([&](Vec2 uv) { return pattern(uv, 1.2f / tilePixels); }); };
+    const auto paint = [pattern](Bitmap& bitmap) {
+        bitmap.Fill([&](Vec2 uv) { return pattern(uv, 1.2f / tilePixels); });
+    };
     return MakeMaterial({.shading = Shading::Unlit,
-                         .mainTexture = std::make_shared<Texture>(Texture{.width = tilePixels, .height = tilePixels, .repeats = true, .paint = paint}),
+                         .mainTexture = std::make_shared<Texture>(
+                             Texture{.width = tilePixels, .height = tilePixels, .repeats = true, .paint = paint}),
                          .mainScaleOffset = {1.f / tileSize, 0, 0},
                          .order = surfaceOrder});
 }

@@ -76,8 +76,9 @@ public:
             middle = filters[0].Pass(instrument.filter, middle);
             return {middle, middle};
         }
-        return {filters[0].Pass(instrument.filter, 0.7f * (middle + oscillators[1].Next(instrument, step / spread, fm))),
-                filters[1].Pass(instrument.filter, 0.7f * (middle + oscillators[2].Next(instrument, step * spread, fm)))};
+        return {
+            filters[0].Pass(instrument.filter, 0.7f * (middle + oscillators[1].Next(instrument, step / spread, fm))),
+            filters[1].Pass(instrument.filter, 0.7f * (middle + oscillators[2].Next(instrument, step * spread, fm)))};
     }
 
 private:
