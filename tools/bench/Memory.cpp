@@ -82,7 +82,8 @@ double MemoryMb() {
 
 /// What an hour of play with a hundred scene changes leaves on the heap, after a warm-up of the same play.
 double GrowthKb() {
-    constexpr int warmUpRounds = 10;
+    // Long enough for the renderer to have given back its shader compiler, which would hide any growth.
+    constexpr int warmUpRounds = 15;
     constexpr int rounds = 50;
     Driver driver({.launch = [] { StartGameWith(FullRoom()); }});
     GoLive(driver);
