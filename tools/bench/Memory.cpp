@@ -53,6 +53,8 @@ void PlayRound(Driver& driver, int seconds) {
     }
     ChangeScene(driver, "menu/editor");
     ChangeScene(driver, "back");
+    // These are the driver's own, which the game in its window doesn't keep.
+    for (Journal* journal : {&driver.sounds, &driver.spoken, &driver.log}) journal->Take();
 }
 
 }  // namespace
