@@ -9,6 +9,8 @@ void BankManager::Start() {
               MoneyLimitCheck();
               moneyUpdateEvent.Publish(money);
           });
+    // The watch sees no change when two frames in a row end on the same amount out of bounds, such as infinity.
+    Subscribe(Loop().On(Phase::Watches), [this] { MoneyLimitCheck(); });
 }
 
 void BankManager::AddMoney(double value) {

@@ -10,6 +10,8 @@ void PremiumBankManager::Start() {
               MoneyLimitCheck();
               moneyUpdateEvent.Publish(money);
           });
+    // The watch misses an amount out of bounds that repeats the last frame's.
+    Subscribe(Loop().On(Phase::Watches), [this] { MoneyLimitCheck(); });
 }
 
 void PremiumBankManager::AddMoney(int value) {

@@ -8,6 +8,8 @@ void ViewManager::Start() {
               LimitCheck();
               viewUpdateEvent.Publish(view);
           });
+    // The watch misses an amount out of bounds that repeats the last frame's.
+    Subscribe(Loop().On(Phase::Watches), [this] { LimitCheck(); });
 }
 
 void ViewManager::LimitCheck() {

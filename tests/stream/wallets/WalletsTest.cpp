@@ -57,6 +57,18 @@ TEST_F(Wallets, AClampedAmountIsPublishedTwiceAndThenRests) {
     }
 }
 
+TEST_F(Wallets, TheSameExcessInFrameAfterFrameIsClampedEachTime) {
+    for (int frame = 0; frame < 3; ++frame) {
+        bank.AddMoney(INFINITY);
+        views.AddView(INFINITY);
+        diamonds.GainMoney(5);
+        Frames(1);
+        EXPECT_EQ(bank.Money(), DBL_MAX);
+        EXPECT_EQ(views.View(), DBL_MAX);
+        EXPECT_EQ(diamonds.Money(), 0);
+    }
+}
+
 TEST_F(Wallets, DiamondsNeverWrapAround) {
     diamonds.LoadData(INT_MAX);
     diamonds.AddMoney(1);
