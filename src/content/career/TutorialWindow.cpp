@@ -30,14 +30,15 @@ void AddTutorialWindow(SceneObject& root) {
     tutorial.data = Service<CareerAssets>().tutorials;
 
     CanvasGroup& view = Overlay(object, "modalView", theme::depth::tutorial, theme::night.WithAlpha(0.2f));
-    Image& box = Panel(view.Object(), "itemWindow", {Centre(726), Bottom(216, 284)}, Color::Hex(0x45368A),
+    // Tall enough to cover an unlock card with its ribbon, which a new player often has waiting.
+    Image& box = Panel(view.Object(), "itemWindow", {Centre(726), Bottom(216, 320)}, Color::Hex(0x45368A),
                        Color::Hex(0x2B2156), 36);
     box.shadow = {Color::Black().WithAlpha(0.45f), 20, 10};
     Edge(box, theme::cyan, 3);
     Image& tag = Panel(box.Object(), "tag", {Left(28, 250), Top(-26, 52)}, theme::cyan, Image::round);
     Caption(tag.Object(), "title", Inset(6), "tutorial.title",
             {.size = 26, .color = theme::night, .align = Align::Centre, .icon = "lightbulb"});
-    tutorial.infoLabel = Text(box.Object(), "infoLabel", {Stretch(32), Top(48, 120)}, {.size = 36});
+    tutorial.infoLabel = Text(box.Object(), "infoLabel", {Stretch(32), Top(66, 120)}, {.size = 36});
     tutorial.infoLabel->vertical = Align::Start;
     AddPageControls(box.Object(), tutorial);
 
