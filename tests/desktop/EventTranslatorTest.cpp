@@ -8,6 +8,14 @@
 
 namespace {
 
+SDL_free_func realFree = nullptr;
+std::vector<void*> freed;
+
+void SDLCALL NoteFree(void* memory) {
+    freed.push_back(memory);
+    realFree(memory);
+}
+
 SDL_Event Touch(Uint32 type, SDL_FingerID finger, float x, float y) {
     return {.tfinger = {.type = type, .fingerId = finger, .x = x, .y = y}};
 }
@@ -32,6 +40,29 @@ TEST(EventTranslator, FingersKeepTheirNumbersBesideTheMouseOnADenseDisplay) {
     engine.Frame(0.1);
     EXPECT_THAT(seen, testing::ElementsAre("down 1 270,720", "down 2 0,0", "down 0 20,920", "up 1 540,960",
                                            "move 2 540,0", "down 1 0,960"));
+}
+
+TEST(EventTranslator, LetsGoOfTheTextThatAnEventOwns) {
+    Engine engine;
+    SDL_malloc_func malloc = nullptr;
+    SDL_calloc_func calloc = nullptr;
+    SDL_realloc_func realloc = nullptr;
+    SDL_GetMemoryFunctions(&malloc, &calloc, &realloc, &realFree);
+    SDL_SetMemoryFunctions(malloc, calloc, realloc, NoteFree);
+
+    EventTranslator translator;
+    std::vector<void*> owned;
+    for (const SDL_EventType type : {SDL_DROPFILE, SDL_DROPTEXT}) {
+        const SDL_Event drop{.drop = {.type = type, .file = SDL_strdup("/home/kiki/room.png")}};
+        owned.push_back(drop.drop.file);
+        translator.Translate(drop, Vec2(1));
+    }
+    const SDL_Event editing{.editExt = {.type = SDL_TEXTEDITING_EXT, .text = SDL_strdup("ほしぞら")}};
+    owned.push_back(editing.editExt.text);
+    translator.Translate(editing, Vec2(1));
+
+    SDL_SetMemoryFunctions(malloc, calloc, realloc, realFree);
+    EXPECT_EQ(freed, owned);
 }
 
 }  // namespace

@@ -37,6 +37,9 @@ void EventTranslator::Translate(const SDL_Event& event, Vec2 pixelsPerPoint) {
             PostText(Composition, event.editExt.text);
             SDL_free(event.editExt.text);
             break;
+        // The game opens nothing that is dropped on it.
+        case SDL_DROPFILE:
+        case SDL_DROPTEXT: SDL_free(event.drop.file); break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Post({FocusGained});
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Post({FocusLost});
