@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 #include <limits>
+#include <memory>
 #include <span>
 
 #include "desktop/CommonServices.h"
@@ -42,9 +43,11 @@ DriverOptions ParseOptions(std::span<char*> words) {
     return options;
 }
 
+using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+
 /// Keeps standard output for the answers: whatever a library prints goes to standard error from now on.
-std::FILE* ClaimStandardOutput() {
-    std::FILE* answers = fdopen(dup(STDOUT_FILENO), "w");
+File ClaimStandardOutput() {
+    File answers(fdopen(dup(STDOUT_FILENO), "w"), std::fclose);
     if (!answers) throw DriverError("standard output is closed");
     dup2(STDERR_FILENO, STDOUT_FILENO);
     return answers;
@@ -68,10 +71,10 @@ int main(int argc, char** argv) {
         const HostSettings host = HostSettings::FromEnvironment();
         options.dataFolder = host.dataFolder;
         options.serverUrl = host.serverUrl;
-        std::FILE* answers = ClaimStandardOutput();
+        const File answers = ClaimStandardOutput();
         CatchQuitSignals();
         Driver driver(std::move(options));
-        Serve(driver, answers);
+        Serve(driver, answers.get());
         return 0;
     } catch (const std::runtime_error& error) {
         std::fprintf(stderr, "glowreach-drive: %s\n", error.what());

@@ -22,15 +22,24 @@ std::string HostOf(const std::string& url) {
     return host ? host : "";
 }
 
-curl_slist* HeaderLines(const HttpRequest& request) {
+using HeaderLines = std::unique_ptr<curl_slist, Release<curl_slist_free_all>>;
+
+HeaderLines LinesOf(const HttpRequest& request) {
+    HeaderLines lines;
+    const auto add = [&lines](const std::string& line) {
+        // Only the first line changes the head of the list.
+        curl_slist* head = curl_slist_append(lines.get(), line.c_str());
+        if (!lines) lines.reset(head);
+    };
     // A line without a value takes away a header that curl would add by itself.
-    curl_slist* lines = curl_slist_append(nullptr, "Expect:");
+    add("Expect:");
     bool hasContentType = false;
     for (const auto& [name, value] : request.headers) {
-        lines = curl_slist_append(lines, (name + ": " + value).c_str());
+        add(name + ": " + value);
         hasContentType |= name == "Content-Type";
     }
-    return hasContentType ? lines : curl_slist_append(lines, "Content-Type:");
+    if (!hasContentType) add("Content-Type:");
+    return lines;
 }
 
 std::size_t Receive(const char* bytes, std::size_t, std::size_t count, std::string* reply) {
@@ -51,7 +60,7 @@ public:
         : transfer(std::move(transfer)),
           patientUntil(SteadyClock::now() + client.settings.patience),
           multi(client.multi.get()),
-          headers(HeaderLines(request)) {
+          headers(LinesOf(request)) {
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_HTTPHEADER, headers.get());
         if (request.method == HttpRequest::Method::Post) {
@@ -97,7 +106,7 @@ private:
 
     CURLM* multi;
     std::string reply;
-    std::unique_ptr<curl_slist, Release<curl_slist_free_all>> headers;
+    HeaderLines headers;
     std::unique_ptr<CURL, Release<curl_easy_cleanup>> easy{curl_easy_init()};
 };
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <openssl/rand.h>
 
+#include <utility>
+
 #include "desktop/Environment.h"
 #include "desktop/HostError.h"
 #include "desktop/window/GameWindow.h"
@@ -27,9 +29,8 @@ SDL_Haptic* OpenRumbler() {
 
 DesktopDevice::DesktopDevice(GameWindow& window) : window(window), separator(DecimalSeparatorOf("")) {}
 
-DesktopDevice::~DesktopDevice() {
-    if (!rumbler || !*rumbler) return;
-    SDL_HapticClose(*rumbler);
+void DesktopDevice::CloseRumbler::operator()(SDL_Haptic* haptic) const {
+    SDL_HapticClose(haptic);
     SDL_QuitSubSystem(SDL_INIT_HAPTIC);
 }
 
@@ -44,8 +45,8 @@ void DesktopDevice::RandomBytes(std::span<std::uint8_t> bytes) {
 }
 
 void DesktopDevice::Vibrate(int milliseconds) {
-    if (!rumbler) rumbler = OpenRumbler();
-    if (*rumbler && milliseconds > 0) SDL_HapticRumblePlay(*rumbler, rumbleStrength, milliseconds);
+    if (!std::exchange(isRumblerSought, true)) rumbler.reset(OpenRumbler());
+    if (rumbler && milliseconds > 0) SDL_HapticRumblePlay(rumbler.get(), rumbleStrength, milliseconds);
 }
 
 void DesktopDevice::OpenUrl(const std::string& url) {

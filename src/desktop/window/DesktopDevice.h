@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 
 #include "platform/services/Device.h"
 
@@ -11,7 +11,6 @@ struct _SDL_Haptic;
 class DesktopDevice : public Device {
 public:
     explicit DesktopDevice(GameWindow& window);
-    ~DesktopDevice() override;
 
     Platform GetPlatform() const override { return Platform::Desktop; }
     int SystemLanguage() const override;
@@ -28,8 +27,13 @@ public:
     std::string ClipboardText() override;
 
 private:
+    struct CloseRumbler {
+        void operator()(_SDL_Haptic* haptic) const;
+    };
+
     GameWindow& window;
     std::string separator;
     /// Looked for at the first vibration; null when there is none.
-    std::optional<_SDL_Haptic*> rumbler;
+    std::unique_ptr<_SDL_Haptic, CloseRumbler> rumbler;
+    bool isRumblerSought = false;
 };

@@ -110,8 +110,9 @@ void GameWindow::FitDisplay() {
 
 void GameWindow::SetIcon() {
     Bitmap icon = PaintWindowIcon();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
-                                                              4 * icon.width, SDL_PIXELFORMAT_RGBA32);
-    SDL_SetWindowIcon(Handle(), surface);
-    SDL_FreeSurface(surface);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32, 4 * icon.width,
+                                           SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (surface) SDL_SetWindowIcon(Handle(), surface.get());
 }
