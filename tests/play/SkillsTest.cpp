@@ -6,9 +6,12 @@
 #include "content/stream/StreamAssets.h"
 #include "foundation/scenes/GameDirector.h"
 #include "platform/reactive/Broker.h"
+#include "platform/services/Screen.h"
+#include "platform/ui/Widget.h"
 #include "stream/GameManager.h"
 #include "stream/TutorialEventData.h"
 #include "stream/chat/MessageDataManager.h"
+#include "stream/effects/ScoreTextUI.h"
 #include "stream/skills/NoticeSkilManager.h"
 #include "stream/skills/SkilButton.h"
 #include "support/Veteran.h"
@@ -113,6 +116,21 @@ TEST(Skills, AutoTapTapsTenTimesASecondUntilItEnds) {
     const double views = player.Save().playerData.view;
     player.Wait(1);
     EXPECT_EQ(player.Save().playerData.view, views);
+}
+
+TEST(Skills, AutoTapNumbersRiseOverTheBodyWhileATapsNumberStaysAboveTheFinger) {
+    Player player = Veteran({.currentStage = lateStage});
+    player.Press(PathOf(AutoTap));
+    player.Wait(ScoreTextUI::flightSeconds);
+    // The automatic taps land on the avatar's face, at the centre of the screen.
+    const float centre = Service<Screen>().Centre().y;
+    const std::vector<Widget*> numbers = player.GetDriver().Find("ScoreTextUI/label");
+    ASSERT_GE(numbers.size(), 10u);
+    for (const Widget* number : numbers) EXPECT_GT(number->WindowRect().max.y, centre);
+
+    Pass(player, Row(AutoTap).effectTimeSec + ScoreTextUI::flightSeconds);
+    player.Tap({100, 700});
+    EXPECT_LT(player.RectOf("ScoreTextUI/label").max.y, 700);
 }
 
 TEST(Skills, DoubleIncomeDoublesThePaymentsAndTheirLabel) {

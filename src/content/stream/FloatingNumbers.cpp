@@ -1,5 +1,8 @@
 #include "content/stream/Motion.h"
 #include "content/stream/StreamAreas.h"
+#include "platform/services/Screen.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
 #include "stream/effects/ScoreTextManager.h"
 #include "stream/effects/ScoreTextUI.h"
 
@@ -9,21 +12,53 @@ namespace {
 
 constexpr float numberScale = 0.66f;
 constexpr float lift = 190;
+// Where the numbers of taps on the avatar's face rise instead, in units below and beside the point.
+constexpr float bodyDrop = 165;
+constexpr float bodyHalfWidth = 170;
 
-/// Pops each number in on the next of a few lanes, so that taps on one spot stay readable.
+/// Pops each number in on the next of a few lanes, so that taps on one spot stay readable. The automatic taps and the
+/// viral clip land on the screen's centre, which is the avatar's face: their numbers rise over the body instead, on
+/// lanes of their own, and fade out below the chin.
 class Scatter : public Component {
     struct Turn {
         std::size_t count = 0;
+        std::size_t centreCount = 0;
     };
 
     void OnRunningChanged(bool running) override {
         static constexpr float lanes[] = {-0.5f, 0.5f, -1, 0, 1};
         if (!running) return;
         const float side = lanes[Service<Turn>().count++ % std::size(lanes)];
-        Object().localPosition.x = side * 200;
-        Object().localRotation = FromEuler({0, 0, side * -8});
+        Place(side * 200, 0, side * -8);
         Punch(*this, 0.4f);
+        // The number is placed after it comes out of the pool, and moves once the tweens run.
+        placing = EveryFrame(Phase::Watches, [this] {
+            placing.Cancel();
+            if (IsAtCentre()) PlaceOverBody();
+        });
     }
+
+    void Place(float x, float y, float roll) {
+        Object().localPosition = {x, y, 0};
+        Object().localRotation = FromEuler({0, 0, roll});
+    }
+
+    bool IsAtCentre() const {
+        const Label* label = Object().Get<Label>();
+        const Widget* number = Object().Parent()->Get<Widget>();
+        if (!label || !number || label->fontSize != ScoreTextManager::baseFontSize) return false;
+        const Vec2 centre = Service<Screen>().Centre();
+        return glm::distance(number->WindowRect().Centre(), centre) <= 1.5f;
+    }
+
+    void PlaceOverBody() {
+        static constexpr float lanes[] = {-1, 0.33f, -0.33f, 1, -0.67f, 0, 0.67f};
+        const float side = lanes[Service<Turn>().centreCount++ % std::size(lanes)];
+        // In the label's own units, which the number's scale shrinks.
+        Place(side * bodyHalfWidth / numberScale, -lift - bodyDrop / numberScale, side * -6);
+    }
+
+    Subscription placing;
 };
 
 void BuildNumber(SceneObject& object) {

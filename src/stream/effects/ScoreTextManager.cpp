@@ -5,13 +5,6 @@
 #include "platform/ui/Widget.h"
 #include "stream/effects/ScoreTextUI.h"
 
-namespace {
-
-constexpr float baseFontSize = 80;
-constexpr float hyperChatFontSize = 180;
-
-}  // namespace
-
 void ScoreTextManager::Create(float px, float py, const std::string& val, bool isHyperChat) {
     SceneObject& object = Service<ObjectPool>().Take(scoreTextTemplate);
     ScoreTextUI& number = *object.Get<ScoreTextUI>();

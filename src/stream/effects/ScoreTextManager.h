@@ -16,6 +16,9 @@ struct FontMaterial {
 /// Sends up the numbers that float from a tap or a hyper chat.
 class ScoreTextManager : public SceneSingleton<ScoreTextManager> {
 public:
+    static constexpr float baseFontSize = 80;
+    static constexpr float hyperChatFontSize = 180;
+
     /// Its root carries a widget and a `ScoreTextUI`.
     ObjectTemplate scoreTextTemplate;
     Ref<SceneObject> scoreUIRoot;
