@@ -7,7 +7,8 @@
 #include "platform/services/Notifications.h"
 #include "platform/services/Random.h"
 
-/// A device that does nothing but note what it was asked for.
+/// A device without hardware. It notes the vibrations, the notices and the text input that tests ask about, and does
+/// nothing else.
 class SimulatedDevice : public Device {
 public:
     Platform platform = Platform::Desktop;
@@ -15,9 +16,7 @@ public:
 
     int vibrations = 0;
     int lastVibrationMilliseconds = 0;
-    std::vector<std::string> openedUrls;
     std::vector<Notifications::Notice> shownNotices;
-    bool isCursorLocked = false;
     bool isTakingText = false;
 
     /// The bytes come from a stream of their own, so that drawing them doesn't change a game.
@@ -35,10 +34,10 @@ public:
         ++vibrations;
         lastVibrationMilliseconds = milliseconds;
     }
-    void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+    void OpenUrl(const std::string&) override {}
     /// The script chose the size.
     void SetResolution(int, int, bool) override {}
-    void LockCursor(bool locked) override { isCursorLocked = locked; }
+    void LockCursor(bool) override {}
 
     void BeginTextInput(Rect) override { isTakingText = true; }
     void EndTextInput() override { isTakingText = false; }

@@ -15,7 +15,7 @@ class Network : public Http {
 public:
     struct Settings {
         /// Ends in "api/", or is empty.
-        std::string serverUrl = ConfiguredServerUrl();
+        std::string serverUrl;
         std::filesystem::path gameFolder;
         /// See `CurlHttp::Settings`.
         std::chrono::milliseconds patience{0};
