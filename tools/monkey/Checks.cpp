@@ -71,7 +71,7 @@ void CheckLabels() {
         if (!label) continue;
         for (const char* word : {"NaN", "-nan", "Infinity", "∞"}) {
             if (label->text.find(word) == std::string::npos) continue;
-            throw Finding(fmt::format("{} shows \"{}\"", PathOf(widget->Object()), label->text));
+            throw Finding(fmt::format("{} shows \"{}\"", widget->Object().Path(), label->text));
         }
     }
 }
@@ -84,10 +84,5 @@ void FindWayBack(Driver& driver, Dice& dice) {
     }
     throw Finding(fmt::format("there is no way back to the stream from {}: the time scale is {}, and {} is in front",
                               driver.SceneName(), Service<FrameLoop>().timeScale,
-                              PathOf(Service<Canvas>().VisibleWidgets().back()->Object())));
-}
-
-std::string PathOf(const SceneObject& object) {
-    const SceneObject* parent = object.Parent();
-    return parent && parent->Parent() ? PathOf(*parent) + "/" + object.name : object.name;
+                              Service<Canvas>().VisibleWidgets().back()->Object().Path()));
 }

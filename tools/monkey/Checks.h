@@ -12,5 +12,3 @@ void CheckLabels();
 /// Closes windows, answers questions and sits out battles, as a player would, until the stream takes taps and time
 /// runs.
 void FindWayBack(Driver& driver, Dice& dice);
-
-std::string PathOf(const SceneObject& object);

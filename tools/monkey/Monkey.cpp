@@ -22,7 +22,7 @@ bool Toggle(std::set<T>& set, const T& value) {
 }
 
 std::string NameWithoutDigits(const Widget& control) {
-    std::string path = PathOf(control.Object());
+    std::string path = control.Object().Path();
     std::erase_if(path, [](char character) { return character >= '0' && character <= '9'; });
     return path;
 }
@@ -218,7 +218,7 @@ Vec2 Monkey::AnyControl() {
     const std::string name = NameWithoutDigits(*control);
     ++presses[name];
     ++tally.presses[name];
-    if (onAction) onAction("    " + PathOf(control->Object()));
+    if (onAction) onAction("    " + control->Object().Path());
     return control->WindowRect().Centre();
 }
 
