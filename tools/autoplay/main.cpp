@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include <limits>
 #include <span>
 
 #include "autoplay/Autoplayer.h"
@@ -8,11 +7,14 @@
 
 namespace {
 
-std::uint64_t ParseSeed(std::span<char*> words) {
-    if (words.empty()) return 1;
-    if (words.size() != 2 || std::string_view(words[0]) != "--seed")
-        throw DriverError("usage: glowreach-autoplay [--seed N]");
-    return ParseNumber<std::uint64_t>(words[1], 0, std::numeric_limits<std::uint64_t>::max());
+std::uint64_t ReadSeed(std::span<char*> words) {
+    std::uint64_t seed = 1;
+    ReadOptions(words, "usage: glowreach-autoplay [--seed N]", [&seed](std::string_view name, std::string_view value) {
+        if (name != "--seed") return false;
+        seed = ParseSeed(value);
+        return true;
+    });
+    return seed;
 }
 
 Career PlayNewGame(std::uint64_t seed) {
@@ -29,7 +31,7 @@ Career PlayNewGame(std::uint64_t seed) {
 
 int main(int argc, char** argv) {
     try {
-        const Career career = PlayNewGame(ParseSeed(std::span(argv, argc).subspan(1)));
+        const Career career = PlayNewGame(ReadSeed(std::span(argv, argc).subspan(1)));
         fmt::print("{}", career.Report());
         const std::vector<std::string> faults = career.Faults();
         for (const std::string& fault : faults) fmt::print(stderr, "glowreach-autoplay: {}\n", fault);

@@ -34,3 +34,10 @@ std::string_view Arguments::Name() {
 void Arguments::End() {
     if (!Word().empty()) throw DriverError("there are too many arguments");
 }
+
+void ReadOptions(std::span<char*> words, std::string_view usage,
+                 const std::function<bool(std::string_view name, std::string_view value)>& take) {
+    for (; !words.empty(); words = words.subspan(2)) {
+        if (words.size() < 2 || !take(words[0], words[1])) throw DriverError(std::string(usage));
+    }
+}

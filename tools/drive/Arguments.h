@@ -1,6 +1,10 @@
 #pragma once
 
 #include <charconv>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,6 +20,16 @@ T ParseNumber(std::string_view text, T min, T max) {
     if (error == std::errc() && end == digits.data() + digits.size() && value >= min && value <= max) return value;
     throw DriverError("\"" + std::string(text) + "\" is not a number in range");
 }
+
+/// Any seed at all.
+inline std::uint64_t ParseSeed(std::string_view text) {
+    return ParseNumber<std::uint64_t>(text, 0, std::numeric_limits<std::uint64_t>::max());
+}
+
+/// Hands each `--name value` pair of a program's arguments to `take`, which returns false for a name that it doesn't
+/// know. Throws `DriverError` with the usage for that, and for a name without a value.
+void ReadOptions(std::span<char*> words, std::string_view usage,
+                 const std::function<bool(std::string_view name, std::string_view value)>& take);
 
 /// The words of a command line, read from the left.
 class Arguments {

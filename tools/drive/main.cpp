@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <iostream>
-#include <limits>
 #include <memory>
 #include <span>
 
@@ -26,20 +25,20 @@ Screen ParseSize(std::string_view text) {
 
 DriverOptions ParseOptions(std::span<char*> words) {
     DriverOptions options;
-    for (; !words.empty(); words = words.subspan(2)) {
-        const std::string_view name = words.size() >= 2 ? words[0] : "";
+    ReadOptions(words, usage, [&options](std::string_view name, std::string_view value) {
         if (name == "--seed") {
-            options.seed = ParseNumber<std::uint64_t>(words[1], 0, std::numeric_limits<std::uint64_t>::max());
+            options.seed = ParseSeed(value);
         } else if (name == "--start") {
-            options.startUtcTicks = SimulatedClock::UtcTicksOf(words[1]);
+            options.startUtcTicks = SimulatedClock::UtcTicksOf(std::string(value));
         } else if (name == "--size") {
-            options.screen = ParseSize(words[1]);
+            options.screen = ParseSize(value);
         } else if (name == "--fps") {
-            options.fps = ParseNumber(words[1], 0.01, 10'000.0);
+            options.fps = ParseNumber(value, 0.01, 10'000.0);
         } else {
-            throw DriverError(std::string(usage));
+            return false;
         }
-    }
+        return true;
+    });
     return options;
 }
 

@@ -34,8 +34,7 @@ int main(int argc, char** argv) {
         const auto targets = Fuzzer::Targets();
         const auto target = std::ranges::find(targets, argv[1], &Fuzzer::Target::name);
         if (target == targets.end()) throw DriverError(usage);
-        Run(*target, std::chrono::seconds(ParseNumber(argv[2], 1, 86'400)),
-            ParseNumber<std::uint64_t>(argv[3], 0, UINT64_MAX));
+        Run(*target, std::chrono::seconds(ParseNumber(argv[2], 1, 86'400)), ParseSeed(argv[3]));
         return 0;
     } catch (const std::runtime_error& error) {
         fmt::print(stderr, "glowreach-fuzz: {}\n", error.what());

@@ -16,18 +16,18 @@ struct Options {
 
 Options ParseOptions(std::span<char*> words) {
     Options options;
-    for (; !words.empty(); words = words.subspan(2)) {
-        const std::string_view name = words.size() >= 2 ? words[0] : "";
+    ReadOptions(words, usage, [&options](std::string_view name, std::string_view value) {
         if (name == "--seed") {
-            options.seed = ParseNumber<std::uint64_t>(words[1], 0, UINT64_MAX);
+            options.seed = ParseSeed(value);
         } else if (name == "--actions") {
-            options.actions = ParseNumber(words[1], 1, INT32_MAX);
+            options.actions = ParseNumber(value, 1, INT32_MAX);
         } else if (name == "--trace") {
-            options.isTraced = ParseNumber(words[1], 0, 1);
+            options.isTraced = ParseNumber(value, 0, 1);
         } else {
-            throw DriverError(usage);
+            return false;
         }
-    }
+        return true;
+    });
     return options;
 }
 
