@@ -2,9 +2,11 @@
 
 #include "content/rooms/RoomAssets.h"
 #include "content/rooms/RoomLayout.h"
+#include "content/rooms/art/ShapeReader.h"
 #include "platform/animation/SpringBone.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Scene.h"
 #include "rooms/editor/RoomEditUtil.h"
 #include "rooms/materials/RoomMaterialDataManager.h"
 #include "rooms/materials/RoomMaterialEditManager.h"
@@ -175,6 +177,23 @@ TEST(RoomEditor, NeitherTheAvatarNorTheCameraLeavesTheRoom) {
         player.Key("W", 1);
         expectInside(*editor.playerObject);
         expectInside(editor.mainCam->Object());
+    }
+}
+
+// At the top of the window the header would hide all but a sliver of it.
+TEST(RoomEditor, TheFirstViewLeavesOutTheCeilingLamp) {
+    for (const Screen screen : {Screen{540, 960}, Screen{768, 1024}, Screen{1080, 2340}}) {
+        Decorator player({}, Decorator::Catalogue::Boxes, {.screen = screen});
+        player.Wait(1);
+        const SceneObject& lamp = *Service<Scene>().Root().Find("ceilingLamp");
+        const MeshData& mesh = lamp.Get<Renderer>()->mesh->Data();
+        const Camera& camera = *RoomEditUtil::Instance()->mainCam;
+        int shown = 0;
+        for (const std::uint32_t index : mesh.slots.at(model_slot::solid)) {
+            const Vec3 seen = camera.WorldToScreenPoint(lamp.WorldMatrix() * Vec4(mesh.vertices.at(index).position, 1));
+            shown += seen.z > 0 && seen.y >= 0 && seen.y <= static_cast<float>(screen.height);
+        }
+        EXPECT_EQ(shown, 0) << screen.width << "x" << screen.height;
     }
 }
 
