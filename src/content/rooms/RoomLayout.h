@@ -26,8 +26,6 @@ inline constexpr Pose avatarSpot{{0, floorY, -1.2f}};
 inline constexpr Pose partnerSpot{{-1.06f, floorY, -1.55f}, {0, 14, 0}};
 inline constexpr Pose battleAvatarSpot{{-0.64f, floorY, -1.2f}, {0, 32, 0}};
 inline constexpr Pose rivalSpot{{0.64f, floorY, -1.2f}, {0, -32, 0}};
-/// Where walking starts in the editor and in a visit.
-inline constexpr Pose walkerSpot{{0, floorY, 0.6f}, {0, 180, 0}};
 
 /// With the default field of view, the avatar reaches from a third to three quarters of the way down the window.
 inline constexpr Pose streamCamera{{0, floorY + 1.5f, 2.4f}, {-8.5f, 0, 0}};

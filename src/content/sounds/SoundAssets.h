@@ -6,8 +6,6 @@
 
 #include "platform/audio/AudioClip.h"
 
-class Asset;
-
 /// Everything under assets/sounds/. Loading it hands the sound groups and playlists to the `AudioManager`, and renders
 /// nothing.
 class SoundAssets {
@@ -17,8 +15,6 @@ public:
     /// A line of assets/sounds/voices.json, such as "ja/tap1". A prefix picks another pitch of voice: "high/ja/tap1",
     /// "low/ja/tap1". Null for an unknown name.
     SharedClip FindVoice(std::string_view name) const;
-    /// The voice clip that `name` holds the name of; an unknown one is a broken asset.
-    SharedClip Voice(const Asset& name) const;
 
 private:
     std::map<std::string, SharedClip, std::less<>> voices;
