@@ -6,6 +6,7 @@
 
 class Engine;
 
+/// Where a host keeps the game's files and finds its server.
 struct HostSettings {
     /// For the save, and for the database of the game's own server.
     std::filesystem::path dataFolder;

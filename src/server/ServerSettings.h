@@ -8,6 +8,7 @@
 /// The wall clock of the machine's own time zone.
 std::chrono::local_seconds MachineTime();
 
+/// Where a server listens, where it keeps its players, and whose clock it tells.
 struct ServerSettings {
     std::string host = "127.0.0.1";
     /// 0 takes any free port.

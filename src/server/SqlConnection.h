@@ -10,6 +10,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+/// SQLite's own message for what failed.
 struct SqlError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };

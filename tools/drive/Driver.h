@@ -20,6 +20,7 @@ class OffscreenView;
 class SceneObject;
 class Widget;
 
+/// How a driven run begins. The defaults start a new game, in a folder and with a server of its own.
 struct DriverOptions {
     std::uint64_t seed = 1;
     std::int64_t startUtcTicks = SimulatedClock::UtcTicksOf("2026-03-01T12:00:00");

@@ -60,7 +60,7 @@ std::vector<Tile> Cast(glm::ivec2 size) {
     return tiles;
 }
 
-std::vector<Tile> Icons(glm::ivec2 /*size*/) {
+std::vector<Tile> Icons(glm::ivec2) {
     std::vector<Tile> tiles;
     for (const auto& row : Everyone()) tiles.push_back({row->streamerModel.Name(), row->streamerIcon});
     return tiles;
@@ -84,7 +84,7 @@ std::vector<Tile> Motions(glm::ivec2 size) {
     return tiles;
 }
 
-std::vector<Tile> Furniture(glm::ivec2 /*size*/) {
+std::vector<Tile> Furniture(glm::ivec2) {
     std::vector<Tile> tiles;
     for (const RoomItemDataRow& row : Service<RoomAssets>().furniture.data) {
         tiles.push_back({TextIn(row.itemName, language::english), row.itemImg});
@@ -92,7 +92,7 @@ std::vector<Tile> Furniture(glm::ivec2 /*size*/) {
     return tiles;
 }
 
-std::vector<Tile> Materials(glm::ivec2 /*size*/) {
+std::vector<Tile> Materials(glm::ivec2) {
     std::vector<Tile> tiles;
     for (const RoomMaterialDataRow& row : Service<RoomAssets>().materials.data) {
         tiles.push_back({TextIn(row.materialName, language::english), row.materialImg});

@@ -5,6 +5,7 @@
 
 struct _FcConfig;
 
+/// Where an installed face is.
 struct FontFile {
     std::string path;
     /// Of the face inside a collection.

@@ -9,6 +9,7 @@
 #include "desktop/gl/ShaderProgram.h"
 #include "platform/math/Math.h"
 
+/// One corner of the UI's triangles, as both of its shaders read it.
 struct UiVertex {
     /// Window pixels from the top left.
     Vec2 position{0};
