@@ -174,8 +174,14 @@ TEST(TextLayout, WrapsThenShrinksThenEndsInAnEllipsis) {
     SquareFonts fonts;
     const auto lay = [&](std::u32string text, Vec2 room) { return TextLayout::Of({text, room, 10}, fonts); };
     EXPECT_THAT(Lines(lay(U"one two\nthree", {50, 100})), testing::ElementsAre("one ", "two\n", "three"));
-    EXPECT_THAT(Lines(lay(U"こんにちは。", {50, 100})), testing::ElementsAre("こんにち", "は。"));
     EXPECT_THAT(Lines(lay(U"家具が増えたよ", {50, 100})), testing::ElementsAre("家具が", "増えたよ"));
+    // Rather than break inside a word, a text shrinks a little; a word too long for that still breaks.
+    const TextLayout goal = lay(U"視聴者を1000人あつめよう！", {100, 100});
+    EXPECT_THAT(Lines(goal), testing::ElementsAre("視聴者を", "1000人あつめよう！"));
+    EXPECT_GE(goal.fontSize, 8);
+    const TextLayout word = lay(U"ありがとうございます", {50, 100});
+    EXPECT_THAT(Lines(word), testing::ElementsAre("ありがとう", "ございます"));
+    EXPECT_EQ(word.fontSize, 10);
 
     const TextLayout shrunk = lay(U"overlong", {50, 100});
     EXPECT_THAT(Lines(shrunk), testing::ElementsAre("overlong"));

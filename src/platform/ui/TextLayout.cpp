@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
+#include <tuple>
 
 #include "platform/ui/Fonts.h"
 
@@ -12,6 +14,8 @@ namespace {
 constexpr float lineHeight = 1.32f;
 constexpr float smallestShare = 0.5f;
 constexpr float shrinkStep = 0.94f;
+/// How far a text shrinks so that no line of it ends inside a word.
+constexpr float cleanShare = 0.8f;
 constexpr char32_t ellipsis = U'…';
 
 struct Line {
@@ -102,7 +106,10 @@ TextLayout TextLayout::Of(const Request& request, Fonts& fonts) {
     TextLayout layout{.fontSize = std::clamp(request.room.y, 1.f, std::max(request.fontSize, 1.f))};
     float& em = layout.fontSize;
     std::vector<Line> lines;
-    for (const float smallest = em * smallestShare;; em *= shrinkStep) {
+    // The largest size at which the text fits, in case no size down to `cleanShare` of it breaks only between words.
+    std::optional<std::pair<float, std::vector<Line>>> firstFit;
+    const auto isClean = [](const std::vector<Line>& of) { return std::ranges::all_of(of, &Line::endsPhrase); };
+    for (const float smallest = em * smallestShare, cleanest = em * cleanShare;; em *= shrinkStep) {
         const Vec2 room = request.room / em;
         const bool isLastTry = em * shrinkStep < smallest;
         lines = measured.Wrap(room.x, isLastTry);
@@ -110,7 +117,12 @@ TextLayout TextLayout::Of(const Request& request, Fonts& fonts) {
         const bool narrowEnough = std::ranges::all_of(lines, [&](Line line) { return measured.Width(line) <= room.x; });
         if (!narrowEnough || lines.size() > LinesThatFit(room.y)) continue;
         if (lines.size() > 1 && request.horizontal == Align::Centre) lines = measured.Balance(lines, room.x);
-        break;
+        if (isClean(lines)) break;
+        if (!firstFit) firstFit.emplace(em, lines);
+        if (em * shrinkStep < cleanest) {
+            std::tie(em, lines) = std::move(*firstFit);
+            break;
+        }
     }
 
     const Vec2 room = request.room / em;
