@@ -1,6 +1,7 @@
 #include "content/Texts.h"
 
 #include "content/assets/Asset.h"
+#include "foundation/text/SystemTextDataLabel.h"
 #include "foundation/text/SystemTextLabel.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Label.h"
@@ -45,6 +46,13 @@ void Localise(Label& label, std::string_view key) {
     localised.textID = row.id;
     localised.label = label;
     label.text = row.GetText();
+}
+
+SystemTextDataLabel& Localise(Label& label, SystemTextDataRow row) {
+    auto& localised = label.Object().Add<SystemTextDataLabel>();
+    localised.label = label;
+    localised.text = std::move(row);
+    return localised;
 }
 
 std::vector<LocalizationText> ReadTexts(const Asset& pair, std::string_view prefix) {

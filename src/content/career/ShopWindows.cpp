@@ -6,7 +6,6 @@
 #include "content/career/CareerAssets.h"
 #include "content/kit/Window.h"
 #include "foundation/save/VQJSaveDataMaanger.h"
-#include "foundation/text/SystemTextDataLabel.h"
 #include "foundation/text/SystemTextLabelAddMoney.h"
 
 using namespace kit;
@@ -64,10 +63,7 @@ void AddTicketOffer(SceneObject& body, SceneObject& offers, ShopManager& shop) {
 
 ShopTimeButton& AddPack(SceneObject& offers, const CareerAssets::Pack& row) {
     SceneObject& card = AddOffer(offers, "ShopTimeButton", row.icon, theme::violet);
-    Label& name = Text(card, "name", offerName);
-    auto& localised = name.Object().Add<SystemTextDataLabel>();
-    localised.label = name;
-    localised.text = row.name;
+    Localise(Text(card, "name", offerName), row.name);
 
     auto& pack = card.Add<ShopTimeButton>();
     pack.hour = row.hour;

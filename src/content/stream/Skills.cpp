@@ -1,3 +1,4 @@
+#include "content/Texts.h"
 #include "content/career/TutorialWindow.h"
 #include "content/foundation/SharedWindows.h"
 #include "content/stream/Motion.h"
@@ -65,12 +66,6 @@ SkilButton& AddSkillButton(SceneObject& column, SkilDataRowPtr row) {
     return skill;
 }
 
-SystemTextDataLabel& Localised(Label& label) {
-    auto& localised = label.Object().Add<SystemTextDataLabel>();
-    localised.label = label;
-    return localised;
-}
-
 /// A locked slot, which the entry covers once the skill is known.
 SceneObject& AddHelpEntry(SceneObject& column, SkilDataRowPtr row) {
     SceneObject& slot = Panel(column, "slot", {}, theme::well.WithAlpha(0.4f)).Object();
@@ -84,8 +79,8 @@ SceneObject& AddHelpEntry(SceneObject& column, SkilDataRowPtr row) {
     entry.icon =
         Picture(AddDisc(card, "disc", {Left(12, 84), Centre(84)}, discTop, discBottom).Object(), "icon", Inset(16));
     const Span beside = Stretch(112, theme::gap);
-    entry.nameLabel = Localised(Text(card, "nameLabel", {beside, Top(8, 38)}, {.size = 28, .color = theme::money}));
-    entry.infoLabel = Localised(Text(card, "infoLabel", {beside, Stretch(44, 6)}, {.size = 22, .bold = false}));
+    entry.nameLabel = Localise(Text(card, "nameLabel", {beside, Top(8, 38)}, {.size = 28, .color = theme::money}));
+    entry.infoLabel = Localise(Text(card, "infoLabel", {beside, Stretch(44, 6)}, {.size = 22, .bold = false}));
     return entry.Object();
 }
 
