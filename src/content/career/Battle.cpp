@@ -13,17 +13,10 @@
 
 namespace {
 
-SceneObject& AddSpot(SceneObject& parent, std::string name, const room::Pose& pose) {
-    SceneObject& spot = parent.AddChild(std::move(name));
-    spot.SetPosition(pose.position);
-    spot.SetEulerAngles(pose.angles);
-    return spot;
-}
-
 void AddCollaboration(SceneObject& root) {
     auto& collaboration = root.AddChild("CollaborationManager").Add<CollaborationManager>();
     collaboration.data = StreamerDataMaster::Instance();
-    collaboration.collaborationArea = AddSpot(collaboration.Object(), "collaborationArea", room::partnerSpot);
+    collaboration.collaborationArea = room::AddSpot(collaboration.Object(), "collaborationArea", room::partnerSpot);
     // The partner steps aside for a battle.
     collaboration.collaborationArea->Add<GameModeChangeView>(GAME_MODE::NOMAL);
 }
@@ -36,7 +29,7 @@ void AddBattle(StreamScene& scene) {
     auto& battle = scene.root.AddChild("BattleManager").Add<BattleManager>();
     battle.rankManager = AddLadderWindow(scene.root, *scene.menu.ladder);
     battle.tapArea = scene.gm.tapAreaBattle->Object();
-    battle.targetArea = AddSpot(battle.Object(), "targetArea", room::rivalSpot);
+    battle.targetArea = room::AddSpot(battle.Object(), "targetArea", room::rivalSpot);
     battle.debugModel = Service<CharacterAssets>().defaultRow->streamerModel;
     AddBattleDialogs(battle);
     AddBattleHud(battle);

@@ -20,9 +20,7 @@ constexpr Vec3 aboveRugs{0, 0.05f, 0};
 
 /// The room as the stream shows it.
 Camera& AddPreviewCamera(SceneObject& parent) {
-    auto& camera = parent.AddChild("previewCamera").Add<Camera>();
-    camera.Object().SetPosition(room::streamCamera.position);
-    camera.Object().SetEulerAngles(room::streamCamera.angles);
+    auto& camera = room::AddSpot(parent, "previewCamera", room::streamCamera).Add<Camera>();
     camera.backdropMask = LayerMask::Of(room::shellLayer, room::furnitureLayer);
     camera.cullingMask.bits &= ~LayerMask::Of(Kardoset::ObjectPlacer::ghostLayer).bits;
     return camera;

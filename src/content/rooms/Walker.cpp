@@ -35,9 +35,7 @@ PointerTarget& AddViewArea(SceneObject& parent) {
 }  // namespace
 
 CharacterChangeModel& AddRoomCharacter(SceneObject& parent, std::string name, const room::Pose& pose) {
-    SceneObject& object = parent.AddChild(std::move(name));
-    object.SetPosition(pose.position);
-    object.SetEulerAngles(pose.angles);
+    SceneObject& object = room::AddSpot(parent, std::move(name), pose);
 
     constexpr float reach = room::halfWidth - 0.55f;
     auto& character = object.Add<WalkingCharacter>();
