@@ -154,9 +154,7 @@ ModalBaseManager& AddLimitWindow(SceneObject& parent) {
                                  .accent = theme::money,
                                  .closeName = ""},
                                 "editor.limit.text");
-    window.closeButton = &ActionButton(window.body, "closeButton", {Centre(320), Bottom(0, theme::buttonHeight)},
-                                       {.icon = "check", .key = "common.ok"});
-    window.closeButton->key = Button::escapeKey;
+    window.closeButton = &OkButton(window);
     return AddModal(window);
 }
 

@@ -42,9 +42,7 @@ void AddMessageWindow(SceneObject& root) {
     messages.itemWindow = window.panel;
     messages.messageLabel =
         Text(window.body, "messageLabel", {Stretch(theme::gap), AboveFooter().y}, {.size = 34, .align = Align::Centre});
-    messages.closeButton = ActionButton(window.body, "closeButton", {Centre(320), Bottom(0, theme::buttonHeight)},
-                                        {.icon = "check", .key = "common.ok"});
-    messages.closeButton->key = Button::escapeKey;
+    messages.closeButton = OkButton(window);
 
     auto& notice = window.root.Add<SaveTroubleNotice>();
     notice.messageView = messages;

@@ -62,6 +62,13 @@ Box AboveFooter() {
     return {Stretch(), Stretch(0, theme::buttonHeight + theme::gap)};
 }
 
+Button& OkButton(const Window& window) {
+    Button& button = ActionButton(window.body, "closeButton", {Centre(320), Bottom(0, theme::buttonHeight)},
+                                  {.icon = "check", .key = "common.ok"});
+    button.key = Button::escapeKey;
+    return button;
+}
+
 CanvasGroup& LoadingCover(SceneObject& parent, std::string name) {
     CanvasGroup& cover = Overlay(parent, std::move(name), theme::depth::cover, theme::night);
     Spinner(cover.Object(), {Centre(140), Centre(140)});

@@ -51,6 +51,8 @@ void CloseThrough(const Window& window, Button& answer);
 SceneObject& Footer(const Window& window);
 /// The part of the body above the footer.
 Box AboveFooter();
+/// The one button of a window that only tells something, in the middle of the body's foot. Escape clicks it.
+Button& OkButton(const Window& window);
 
 /// The hidden screen that covers everything while a scene is left.
 CanvasGroup& LoadingCover(SceneObject& parent, std::string name = "loadingCanvas");
