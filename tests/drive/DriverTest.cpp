@@ -70,6 +70,7 @@ TEST(Driver, ABadCommandGetsAnErrorAndChangesNothing) {
                              "frames -3",
                              "skip 1e30",
                              "skip -1e12",
+                             "skip +-5",
                              "tap 1",
                              "tap 1 x",
                              "down 1e40 0",

@@ -14,10 +14,12 @@
 template <class T>
 T ParseNumber(std::string_view text, T min, T max) {
     if (text.empty()) throw DriverError("a number is missing");
+    // The parser takes a minus sign but no plus sign, so a plus sign is taken off, and must not stand before a minus.
     const std::string_view digits = text.substr(text.starts_with('+'));
     T value{};
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error == std::errc() && end == digits.data() + digits.size() && value >= min && value <= max) return value;
+    const bool isNumber = error == std::errc() && end == digits.data() + digits.size() && !text.starts_with("+-");
+    if (isNumber && value >= min && value <= max) return value;
     throw DriverError("\"" + std::string(text) + "\" is not a number in range");
 }
 
