@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include "desktop/HostError.h"
 #include "server/Loopback.h"
 
 namespace {
@@ -117,7 +118,7 @@ void CurlHttp::Cleanup::operator()(void* multi) const {
 
 CurlHttp::CurlHttp(Settings settings) : settings(std::move(settings)) {
     if (curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) multi.reset(curl_multi_init());
-    if (!multi) throw std::runtime_error("libcurl could not start");
+    if (!multi) throw HostError("libcurl could not start");
 }
 
 CurlHttp::~CurlHttp() = default;

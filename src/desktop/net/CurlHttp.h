@@ -17,6 +17,7 @@ public:
         std::string authorities;
     };
 
+    /// Throws `HostError` when libcurl doesn't start.
     explicit CurlHttp(Settings settings);
     ~CurlHttp() override;
 
