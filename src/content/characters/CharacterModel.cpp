@@ -1,6 +1,7 @@
 #include "content/characters/CharacterModel.h"
 
 #include "content/assets/Asset.h"
+#include "content/characters/Face.h"
 #include "content/characters/PartKit.h"
 #include "platform/animation/Eyes.h"
 #include "platform/animation/LipSync.h"

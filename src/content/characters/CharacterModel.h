@@ -1,12 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
+#include <vector>
 
-#include "content/characters/Face.h"
-#include "content/characters/Shape.h"
 #include "platform/render/ModelPicture.h"
 
+struct AnimationClip;
+class Asset;
 class PartKit;
+class Rig;
+class SceneObject;
 
 /// One look of assets/characters/looks.json, made into meshes and materials that all its instances share.
 class CharacterModel {
