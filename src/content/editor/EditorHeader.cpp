@@ -29,7 +29,6 @@ void AddChannelName(RoomEditUtil& controller) {
     controller.chNameLabel = name;
 
     // The controller writes the name only when it changes. The first text has to wait until it has read the save.
-
     name.NextFrame([&controller] { controller.UpdateChannelName(); });
 }
 

@@ -2,5 +2,5 @@
 
 class SceneObject;
 
-/// The room editor.
+/// "EditScene": the room editor, with the avatar on foot, the furniture tools and their windows.
 void BuildEditorScene(SceneObject& root);

@@ -18,6 +18,7 @@ namespace kit {
 
 using namespace anchors;
 
+/// 0 for an unknown name, which is logged as an error.
 char32_t IconCharacter(std::string_view icon);
 
 /// An empty rectangle to lay things out in.

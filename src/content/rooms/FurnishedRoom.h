@@ -4,6 +4,7 @@ class KardosetSettingData;
 class RoomMaterialEditManager;
 class SceneObject;
 
+/// A room's two managers: `hub` places the furniture, and `surfaces` dresses the walls, floor, trim and ceiling.
 struct FurnishedRoom {
     KardosetSettingData& hub;
     RoomMaterialEditManager& surfaces;

@@ -43,4 +43,5 @@ inline constexpr float columnWidth = theme::touchSize + theme::gap;
 
 }  // namespace hud
 
+/// "GameScene": the stream in the player's room, its HUD, the battle, and every window that the menu opens.
 void BuildStreamScene(SceneObject& root);

@@ -10,8 +10,8 @@
 /// Reads the models of the room and its furniture: lists of parts, each a shape that is coloured, placed and repeated.
 class ModelReader {
 public:
-    /// `props` names the models that others may use as a part. Each may use those before it.
-    ModelReader(RoomPalette palette, const Asset& props);
+    /// `propList` names the models that others may use as a part. Each may use those before it.
+    ModelReader(RoomPalette palette, const Asset& propList);
 
     ModelRecipe Read(const Asset& parts) const;
     const RoomPalette& Colors() const { return palette; }
