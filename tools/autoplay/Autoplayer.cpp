@@ -1,6 +1,6 @@
 #include "autoplay/Autoplayer.h"
 
-#include <algorithm>
+#include <array>
 
 #include "autoplay/Shopper.h"
 #include "career/tutorial/TutorialManager.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "desktop/ui/UiBatcher.h"
 #include "platform/ui/DrawList.h"
 
