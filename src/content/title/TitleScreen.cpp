@@ -18,9 +18,7 @@ void Tilt(SceneObject& object, float degrees) {
     object.localRotation = FromEuler(Vec3(0, 0, degrees));
 }
 
-void AddLogo(SceneObject& parent, Span y) {
-    // Not a service, so that its megabytes of pixels end with the title.
-    const std::vector<TexturePtr> words = LogoAssets().words;
+void AddLogo(SceneObject& parent, Span y, const std::vector<TexturePtr>& words) {
     SceneObject& logo = Group(parent, "logo", {Centre(750), y});
     Image& second = Picture(logo, "secondWord", {Stretch(60, 0), Top(130, 216)});
     second.sprite = words[1];
@@ -92,11 +90,11 @@ void AddPrivacyDialog(SceneObject& screen, TitleScene& title) {
     dialog.Subscribe(opener.clicked, [&dialog] { dialog.Open(); });
 }
 
-void AddLoadingView(SceneObject& screen, TitleScene& title) {
+void AddLoadingView(SceneObject& screen, TitleScene& title, const LogoAssets& logo) {
     title.loadingView = Overlay(screen, "loadingView", theme::depth::cover, Color::White());
     SceneObject& view = title.loadingView->Object();
     view.Add<Gradient>(Color::Hex(0x120D2C), Color::Hex(0x47288A));
-    AddLogo(view, Around(0.36f, 330));
+    AddLogo(view, Around(0.36f, 330), logo.words);
     title.loadingLabel =
         Text(view, "loadingLabel", {Centre(560), Around(0.62f, 50, -56)}, {.size = 34, .align = Align::Centre});
     title.gaze = Bar(view, "gaze", {Centre(560), Around(0.62f, 36)}, theme::pink, theme::cyan);
@@ -116,7 +114,9 @@ void BuildTitleScene(SceneObject& root) {
     SceneObject& screen = Group(root, "TitleScene");
     auto& title = screen.Add<TitleScene>();
     title.nameInputCompText = TextRow("title.nameEntered");
-    AddLogo(screen, Around(0.195f, 330));
+    // Not a service, so that its megabytes of pixels end with the title. The loading view shows the same pictures.
+    const LogoAssets logo;
+    AddLogo(screen, Around(0.195f, 330), logo.words);
     Caption(screen, "tagline", {Centre(680), Around(0.195f, 44, 196)}, "title.tagline",
             {.size = 27, .color = Color::Hex(0xE6DFFF), .align = Align::Centre, .outlined = true});
     AddAvatar(screen, title);
@@ -127,5 +127,5 @@ void BuildTitleScene(SceneObject& root) {
     title.nameModal = AddNameDialog(screen, NameInputManager::MODE::CHANNEL_NAME);
     AddAdManager(root);
     AddPrivacyDialog(screen, title);
-    AddLoadingView(screen, title);
+    AddLoadingView(screen, title, logo);
 }
