@@ -11,7 +11,7 @@ HostSettings HostSettings::FromEnvironment() {
 
 void ProvideCommonServices(Engine& engine, const HostSettings& settings) {
     engine.Provide<Storage>(std::make_shared<FolderStorage>(settings.dataFolder));
-    Network::Provide(engine, {settings.serverUrl, settings.dataFolder, settings.patience});
+    Network::Provide(engine, settings);
 
     const auto fonts = std::make_shared<SystemFonts>();
     engine.Provide<Fonts>(fonts);

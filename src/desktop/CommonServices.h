@@ -10,9 +10,9 @@ class Engine;
 struct HostSettings {
     /// For the save, and for the database of the game's own server.
     std::filesystem::path dataFolder;
-    /// Empty runs a server inside the game.
+    /// Ends in "api/". Empty runs a server inside the game.
     std::string serverUrl;
-    /// How long a frame may wait for a new transfer.
+    /// How long a frame may wait for a new transfer; see `CurlHttp::Settings`.
     std::chrono::milliseconds patience{0};
 
     /// The player's own folder and server.

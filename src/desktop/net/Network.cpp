@@ -26,16 +26,16 @@ std::string Network::ConfiguredServerUrl() {
     return url.empty() ? std::string(BuildSettings::serverUrl) : url;
 }
 
-void Network::Provide(Engine& engine, const Settings& settings) {
+void Network::Provide(Engine& engine, const HostSettings& settings) {
     engine.MakeCurrent();
     const auto network = std::make_shared<Network>(settings);
     engine.Provide<Http>(network);
     engine.Provide<ServerAddresses>(std::make_shared<ServerAddresses>(network->addresses));
 }
 
-Network::Network(const Settings& settings)
+Network::Network(const HostSettings& settings)
     : client({.patience = settings.patience, .authorities = EnvironmentValue("SSL_CERT_FILE")}) {
-    addresses = settings.serverUrl.empty() ? StartOwnServer(settings.gameFolder)
+    addresses = settings.serverUrl.empty() ? StartOwnServer(settings.dataFolder)
                                            : ServerAddresses{settings.serverUrl, testServerUrl};
     subscriptions.Add(Service<FrameLoop>().On(Phase::Transfers).Subscribe([this] { client.Poll(); }));
 }

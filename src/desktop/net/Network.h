@@ -3,30 +3,22 @@
 #include <atomic>
 #include <filesystem>
 
+#include "desktop/CommonServices.h"
 #include "desktop/net/CurlHttp.h"
 #include "platform/reactive/Subscription.h"
 
-class Engine;
 class GameServer;
 
 /// A game's way to its server. When no address is set, it runs a server of its own on a free loopback port, with the
 /// database in the game's folder and the time of the game's `Clock`.
 class Network : public Http {
 public:
-    struct Settings {
-        /// Ends in "api/", or is empty.
-        std::string serverUrl;
-        std::filesystem::path gameFolder;
-        /// See `CurlHttp::Settings`.
-        std::chrono::milliseconds patience{0};
-    };
-
     /// `GLOWREACH_SERVER_URL`, or else the build's address.
     static std::string ConfiguredServerUrl();
     /// Gives the run its `Http` and its `ServerAddresses`.
-    static void Provide(Engine& engine, const Settings& settings);
+    static void Provide(Engine& engine, const HostSettings& settings);
 
-    explicit Network(const Settings& settings);
+    explicit Network(const HostSettings& settings);
     ~Network() override;
 
     std::shared_ptr<const HttpTransfer> Send(const HttpRequest& request) override;
