@@ -189,7 +189,7 @@ TEST(RoomEditor, TheFirstViewLeavesOutTheCeilingLamp) {
         const MeshData& mesh = lamp.Get<Renderer>()->mesh->Data();
         const Camera& camera = *RoomEditUtil::Instance()->mainCam;
         int shown = 0;
-        for (const std::uint32_t index : mesh.slots.at(model_slot::solid)) {
+        for (const std::uint32_t index : mesh.slots.at(modelSlot::solid)) {
             const Vec3 seen = camera.WorldToScreenPoint(lamp.WorldMatrix() * Vec4(mesh.vertices.at(index).position, 1));
             shown += seen.z > 0 && seen.y >= 0 && seen.y <= static_cast<float>(screen.height);
         }

@@ -48,7 +48,7 @@ MeshData StoodOnItsBase(MeshBuilder model, const Mat4& standing) {
 /// Without the shadow, which reaches further.
 Bounds SolidBounds(const MeshData& mesh) {
     Bounds bounds;
-    for (const std::uint32_t index : mesh.slots[model_slot::solid]) bounds.Include(mesh.vertices[index].position);
+    for (const std::uint32_t index : mesh.slots[modelSlot::solid]) bounds.Include(mesh.vertices[index].position);
     return bounds;
 }
 

@@ -15,7 +15,7 @@ public:
 
     ModelRecipe Read(const Asset& parts) const;
     const RoomPalette& Colors() const { return palette; }
-    /// One for each `model_slot`.
+    /// One for each `modelSlot`.
     const std::vector<MaterialPtr>& Materials() const { return materials; }
 
 private:

@@ -158,7 +158,7 @@ ModelRecipe ReadPanel(const Asset& part) {
 }
 
 ModelRecipe ReadGlow(const Asset& part) {
-    return [size = ReadSize(part["light"])] { return MeshBuilder::Flat(Rectangle(size, 0)).InSlot(model_slot::light); };
+    return [size = ReadSize(part["light"])] { return MeshBuilder::Flat(Rectangle(size, 0)).InSlot(modelSlot::light); };
 }
 
 ModelRecipe ReadShadow(const Asset& part) {
@@ -174,7 +174,7 @@ ModelRecipe ReadShadow(const Asset& part) {
             .Turn({0, 180.f / sides, 0})
             .Scale({size.x, 1, size.y})
             .Move({0, lift, 0})
-            .InSlot(model_slot::shadow);
+            .InSlot(modelSlot::shadow);
     };
 }
 

@@ -9,11 +9,11 @@
 using ModelRecipe = std::function<MeshBuilder()>;
 
 /// The slots of an authored model's mesh.
-namespace model_slot {
+namespace modelSlot {
 inline constexpr int solid = 0;
 inline constexpr int shadow = 1;
 inline constexpr int light = 2;
-}  // namespace model_slot
+}  // namespace modelSlot
 
 /// The bare shape that a part of a model names, as assets/rooms/README.md lists them.
 ModelRecipe ReadShape(const Asset& part);
