@@ -58,7 +58,10 @@ TEST(Tutorial, ANewPlayerIsLedFromConsentToTheFirstWin) {
     EXPECT_EQ(player.Text("lifeGazePlayer/nameLabel"), "Mika");
     FinishBattle(player);
     ASSERT_EQ(player.Save().playerData.currentRank, 49) << "even a careless buyer wins the first battle";
+    EXPECT_FALSE(player.IsShown("TutorialManager/closeButton")) << "the next step waits until the diamonds are read";
     player.Press("MessageViewManager/closeButton");
+    player.Frames(1);
+    EXPECT_TRUE(player.IsShown("TutorialManager/closeButton"));
     playToStep(5);
     EXPECT_TRUE(player.CanPress("menu/shop"));
 

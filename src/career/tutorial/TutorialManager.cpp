@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/save/VQJSaveDataMaanger.h"
+#include "foundation/ui/MessageViewManager.h"
 #include "foundation/ui/ModalBaseManager.h"
 #include "foundation/ui/Typewriter.h"
 #include "online/ads/ReviewManager.h"
@@ -20,6 +21,23 @@ void TutorialManager::Start() {
     Subscribe(closeButton->clicked, [this] {
         if (!isPlay) TurnPage();
     });
+    // A step that comes with a message, as the first win comes with its diamonds, opens once the message is read.
+    Watch([] { return IsMessageShown(); },
+          [this](bool shown) {
+              if (!shown && !modal->isOpen) ShowWaiting();
+          });
+}
+
+bool TutorialManager::IsMessageShown() {
+    const MessageViewManager* message = MessageViewManager::Find();
+    return message && message->isOpen;
+}
+
+void TutorialManager::ShowWaiting() {
+    if (waiting.empty()) return;
+    TutorialDataRowPtr next = std::move(waiting.front());
+    waiting.pop_front();
+    ShowTutorial(std::move(next), true);
 }
 
 void TutorialManager::CheckTutorialEvent(int tutorialID) {
@@ -36,7 +54,7 @@ void TutorialManager::ShowTutorial(int tutorialID, bool isInit) {
 }
 
 void TutorialManager::ShowTutorial(TutorialDataRowPtr tdata, bool isInit) {
-    if (isInit && modal->isOpen) return waiting.push_back(std::move(tdata));
+    if (isInit && (modal->isOpen || IsMessageShown())) return waiting.push_back(std::move(tdata));
     currentData = std::move(tdata);
     if (isInit) currentData->currentPoint = 0;
     modal->Open();
@@ -76,9 +94,7 @@ void TutorialManager::TurnPage() {
     if (currentData->currentPoint < std::ssize(currentData->textData)) return ShowTutorial(currentData, false);
     CloseEvent();
     modal->Close();
-    if (waiting.empty()) return;
-    ShowTutorial(waiting.front(), true);
-    waiting.pop_front();
+    ShowWaiting();
 }
 
 void TutorialManager::CloseEvent() {

@@ -10,7 +10,8 @@ class Label;
 class ModalBaseManager;
 
 /// Shows the tutorials, page by page, while the avatar acts them out. A numbered step is shown only when its event
-/// arrives at its own progress, so each is seen once and in order. One asked for during another waits its turn.
+/// arrives at its own progress, so each is seen once and in order. One asked for during another, or while a message is
+/// shown, waits its turn.
 class TutorialManager : public SceneSingleton<TutorialManager> {
 public:
     Ref<ModalBaseManager> modal;
@@ -41,6 +42,8 @@ private:
     void TextEnd();
     void TurnPage();
     void CloseEvent();
+    static bool IsMessageShown();
+    void ShowWaiting();
 
     std::deque<TutorialDataRowPtr> waiting;
     Subscription dis;
