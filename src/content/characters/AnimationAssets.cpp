@@ -74,6 +74,7 @@ AnimationAssets::AnimationAssets()
     : file(Asset::Load("characters/animations.json")),
       rig(std::make_shared<Rig>(Asset::Load("characters/rig.json"))),
       clips(ReadClips(Asset::Load("characters/clips.json"), *rig)) {
+    // The cues name sound groups, which exist only once the sounds are loaded.
     Service<SoundAssets>();
     for (const auto& [name, effect] : file["effects"].Members()) effects[name] = ReadEffect(name, effect);
     // A broken row stops the game now, and not when it is first played.

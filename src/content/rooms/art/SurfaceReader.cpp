@@ -2,6 +2,7 @@
 
 #include "content/Texts.h"
 #include "content/rooms/art/PatternReader.h"
+#include "foundation/save/VQJSaveData.h"
 #include "platform/math/Figures.h"
 
 namespace {
@@ -42,7 +43,7 @@ RoomMaterialDataRow ReadRow(const Asset& row, const RoomPalette& palette) {
     return {.materialID = row["id"].Int(),
             .materialName = ReadTexts(row),
             .type = ReadSurface(row["type"]),
-            .unlockRank = row.Int("unlockRank", 50),
+            .unlockRank = row.Int("unlockRank", PlayerSaveData::lowestRank),
             .isBuyItem = false,
             .materialImg = Swatch(pattern),
             .material = SurfaceMaterial(pattern, tileSize)};
