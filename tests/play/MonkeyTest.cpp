@@ -1,5 +1,6 @@
 #include "monkey/Monkey.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "foundation/scenes/SceneName.h"
@@ -34,6 +35,10 @@ TEST(Monkey, NoticesAnInvisibleBlocker) {
     blocker.Add<Widget>().depth = 1'000'000;
     blocker.Add<PointerTarget>().interactable = false;
     EXPECT_THROW(FindWayBack(player.GetDriver(), dice), Finding);
+
+    Service<Scene>().Replace("Nowhere", [](SceneObject&) {});
+    EXPECT_THAT([&] { FindWayBack(player.GetDriver(), dice); },
+                testing::ThrowsMessage<Finding>(testing::HasSubstr("Nowhere")));
 }
 
 TEST(Fuzzer, EachReaderTakesSomeMutationsAndRefusesTheOthers) {

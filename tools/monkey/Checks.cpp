@@ -82,7 +82,8 @@ void FindWayBack(Driver& driver, Dice& dice) {
         StepBack(driver, dice);
         driver.Wait(secondsPerStep);
     }
+    const std::vector<Widget*> shown = Service<Canvas>().VisibleWidgets();
     throw Finding(fmt::format("there is no way back to the stream from {}: the time scale is {}, and {} is in front",
                               driver.SceneName(), Service<FrameLoop>().timeScale,
-                              Service<Canvas>().VisibleWidgets().back()->Object().Path()));
+                              shown.empty() ? "nothing" : shown.back()->Object().Path()));
 }
