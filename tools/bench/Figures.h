@@ -19,6 +19,7 @@ double GrowthKb();
 double TitleDrawnAtMs();
 double EmptyWindowMb();
 double WholeGameMb();
+double PlayedHourKb();
 
 struct Figure {
     std::string_view name;
@@ -43,4 +44,5 @@ inline constexpr Figure figures[] = {
     {"title_drawn_at_ms", TitleDrawnAtMs, true},
     {"empty_window_mb", EmptyWindowMb, true},
     {"whole_game_mb", WholeGameMb, true},
+    {"played_hour_kb", PlayedHourKb, true},
 };

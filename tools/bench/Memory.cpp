@@ -1,5 +1,6 @@
 #include <malloc.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "bench/Figures.h"
@@ -83,7 +84,11 @@ double MemoryMb() {
 }
 
 /// What an hour of play with a hundred scene changes leaves on the heap, after a warm-up of the same play.
-double GrowthKb() {
+double PlayedHourKb() {
+    // Spread over threads, Mesa's software rasterizer keeps between frames a megabyte or two more or less, as the
+    // threads happened to run, and the figure swung by as much. Rasterizing on this thread, it keeps the same after
+    // each frame, and what differs is the game's, its textures included.
+    setenv("LP_NUM_THREADS", "0", 1);
     // Long enough for the renderer to have given back its shader compiler, which would hide any growth.
     constexpr int warmUpRounds = 15;
     constexpr int rounds = 50;
@@ -93,4 +98,9 @@ double GrowthKb() {
     const double before = LiveHeapKb();
     for (int round = 0; round < rounds; ++round) PlayRound(driver, 3600 / rounds);
     return LiveHeapKb() - before;
+}
+
+/// In a process of its own, so that the figures before it leave nothing on the heap and the driver starts as told.
+double GrowthKb() {
+    return InFreshProcess("played_hour_kb");
 }
