@@ -163,15 +163,13 @@ protected:
     ScriptedHttp& http = ScriptedHttp::Install(player);
 };
 
-TEST_F(Visit, ARoomThatCannotBeLoadedSendsTheVisitorHome) {
+TEST_F(Visit, ARoomThatCannotBeLoadedSendsTheVisitorHomeAndSaysWhy) {
     for (const std::string reply : {"error", "maintenance", "bm90IGEgcm9vbQ=="}) {
         http.Hang("getuser");
         Enter();
         http.Answer("getuser", reply);
-        player.Frames(1);
-        EXPECT_EQ(player.Text("MessageViewManager/messageLabel"),
-                  SystemWords(reply == "maintenance" ? "online.maintenance" : "online.error"));
         player.WaitForScene(SceneName::GameScene);
+        EXPECT_EQ(TakeMessage(player), SystemWords(reply == "maintenance" ? "online.maintenance" : "online.error"));
         player.WaitFor("menu/ranking");
     }
     EXPECT_THAT(http.Sent("getlike"), IsEmpty());

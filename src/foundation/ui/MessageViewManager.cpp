@@ -1,5 +1,7 @@
 #include "foundation/ui/MessageViewManager.h"
 
+#include <utility>
+
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "rooms/catalogue/RoomItemDataRow.h"
@@ -8,6 +10,13 @@
 void MessageViewManager::Start() {
     Close();
     Subscribe(closeButton->clicked, [this] { Close(); });
+    if (std::optional<std::string> carried = std::exchange(Service<UnreadMessage>().text, std::nullopt)) {
+        Show(std::move(*carried));
+    }
+}
+
+void MessageViewManager::OnDestroy() {
+    if (isOpen) Service<UnreadMessage>().text = messageLabel->text;
 }
 
 void MessageViewManager::ShowGetPremiumMoneyText(int money) {
