@@ -23,14 +23,21 @@ Vec3 Mirrored(Vec3 turn) {
     return {turn.x, -turn.y, -turn.z};
 }
 
+/// The other bone of a pair. A bone without one, which may end in "L" or "R" too, is its own mirror image.
+std::size_t TwinOf(const Rig& rig, std::size_t bone) {
+    std::string name = rig.Bones()[bone].name;
+    if (name.ends_with('L') || name.ends_with('R')) name.back() = name.back() == 'L' ? 'R' : 'L';
+    const int twin = rig.IndexOf(name);
+    return twin < 0 ? bone : static_cast<std::size_t>(twin);
+}
+
 Pose Flipped(const Pose& pose, const Rig& rig) {
     Pose flipped = pose;
     flipped.move.x = -pose.move.x;
     for (std::size_t i = 0; i < pose.turns.size(); ++i) {
-        std::string twin = rig.Bones()[i].name;
-        if (twin.back() == 'L' || twin.back() == 'R') twin.back() = twin.back() == 'L' ? 'R' : 'L';
-        flipped.turns[rig.IndexOf(twin)] = Mirrored(pose.turns[i]);
-        flipped.stretches[rig.IndexOf(twin)] = pose.stretches[i];
+        const std::size_t twin = TwinOf(rig, i);
+        flipped.turns[twin] = Mirrored(pose.turns[i]);
+        flipped.stretches[twin] = pose.stretches[i];
     }
     return flipped;
 }

@@ -95,3 +95,19 @@ TEST_F(Characters, BrokenPartsAndClipsNameTheirFault) {
         EXPECT_NE(complaint(text).find(words), std::string::npos) << complaint(text);
     }
 }
+
+TEST(Clips, AFlipPutsEachSideOnItsTwinAndLeavesABoneWithoutOneInPlace) {
+    const Rig rig(Asset::Parse("rig.json", R"({"skins": {}, "bones": {
+        "hips": {"at": [0, 1, 0]},
+        "arm": {"pair": true, "parent": "hips", "at": [0.2, 1.4, 0]},
+        "bowR": {"parent": "hips", "at": [0.1, 1.6, 0]}}})"));
+    const auto clips = ReadClips(Asset::Parse("clips.json", R"({
+        "poses": {"wave": {"armL": [0, 0, 40], "bowR": [0, 10, 0]}},
+        "clips": {"back": {"keys": [{"time": 0, "pose": "wave", "flip": true}, {"time": 1, "pose": "wave"}]}}})"),
+                                 rig);
+    const AnimationClip& clip = *clips.at("back");
+    const auto turnAtStart = [&](std::string_view bone) { return clip.tracks[rig.IndexOf(bone)].turn.At(0); };
+    EXPECT_EQ(turnAtStart("armL"), Vec3(0));
+    EXPECT_EQ(turnAtStart("armR"), Vec3(0, 0, -40));
+    EXPECT_EQ(turnAtStart("bowR"), Vec3(0, -10, 0));
+}
