@@ -11,6 +11,7 @@ namespace {
 SDL_free_func realFree = nullptr;
 std::vector<void*> freed;
 
+/// SDL's own way to free memory, which notes what it frees.
 void SDLCALL NoteFree(void* memory) {
     freed.push_back(memory);
     realFree(memory);
@@ -44,11 +45,11 @@ TEST(EventTranslator, FingersKeepTheirNumbersBesideTheMouseOnADenseDisplay) {
 
 TEST(EventTranslator, LetsGoOfTheTextThatAnEventOwns) {
     Engine engine;
-    SDL_malloc_func malloc = nullptr;
-    SDL_calloc_func calloc = nullptr;
-    SDL_realloc_func realloc = nullptr;
-    SDL_GetMemoryFunctions(&malloc, &calloc, &realloc, &realFree);
-    SDL_SetMemoryFunctions(malloc, calloc, realloc, NoteFree);
+    SDL_malloc_func allocate = nullptr;
+    SDL_calloc_func allocateCleared = nullptr;
+    SDL_realloc_func reallocate = nullptr;
+    SDL_GetMemoryFunctions(&allocate, &allocateCleared, &reallocate, &realFree);
+    SDL_SetMemoryFunctions(allocate, allocateCleared, reallocate, NoteFree);
 
     EventTranslator translator;
     std::vector<void*> owned;
@@ -61,7 +62,7 @@ TEST(EventTranslator, LetsGoOfTheTextThatAnEventOwns) {
     owned.push_back(editing.editExt.text);
     translator.Translate(editing, Vec2(1));
 
-    SDL_SetMemoryFunctions(malloc, calloc, realloc, realFree);
+    SDL_SetMemoryFunctions(allocate, allocateCleared, reallocate, realFree);
     EXPECT_EQ(freed, owned);
 }
 
