@@ -16,20 +16,38 @@ constexpr float lift = 190;
 constexpr float bodyDrop = 165;
 constexpr float bodyHalfWidth = 170;
 
-/// Pops each number in on the next of a few lanes, so that taps on one spot stay readable. The automatic taps and the
-/// viral clip land on the screen's centre, which is the avatar's face: their numbers rise over the body instead, on
+/// Pops each number in on the next of a few lanes, so that taps on one spot stay readable. The money that a tap finds
+/// comes in the same frame as its views, and stands a line above them rather than beside them. The automatic taps and
+/// the viral clip land on the screen's centre, which is the avatar's face: their numbers rise over the body instead, on
 /// lanes of their own, and fade out below the chin.
 class Scatter : public Component {
+    /// Shared by every number: the lanes taken last, and how many numbers this frame has sent up.
     struct Turn {
         std::size_t count = 0;
         std::size_t centreCount = 0;
+        double frame = -1;
+        int inFrame = 0;
+        std::size_t lane = 0;
+        float centreSide = 0;
     };
+
+    static constexpr float rowHeight = 100;
+    static constexpr float laneStep = 40;
 
     void OnRunningChanged(bool running) override {
         static constexpr float lanes[] = {-0.5f, 0.5f, -1, 0, 1};
         if (!running) return;
-        const float side = lanes[Service<Turn>().count++ % std::size(lanes)];
-        Place(side * 200, 0, side * -8);
+        Turn& turn = Service<Turn>();
+        if (turn.frame != Loop().Now()) {
+            turn.frame = Loop().Now();
+            turn.inFrame = 0;
+            turn.lane = turn.count++ % std::size(lanes);
+        }
+        row = turn.inFrame++;
+        // Lanes side by side start at heights a line apart, so that long numbers don't run into one another.
+        const float side = lanes[turn.lane];
+        const float y = static_cast<float>(turn.lane) * laneStep + static_cast<float>(row) * rowHeight;
+        Place(side * 200, y, side * -8);
         Punch(*this, 0.4f);
         // The number is placed after it comes out of the pool, and moves once the tweens run.
         placing = EveryFrame(Phase::Watches, [this] {
@@ -53,12 +71,15 @@ class Scatter : public Component {
 
     void PlaceOverBody() {
         static constexpr float lanes[] = {-1, 0.33f, -0.33f, 1, -0.67f, 0, 0.67f};
-        const float side = lanes[Service<Turn>().centreCount++ % std::size(lanes)];
+        Turn& turn = Service<Turn>();
+        if (row == 0) turn.centreSide = lanes[turn.centreCount++ % std::size(lanes)];
         // In the label's own units, which the number's scale shrinks.
-        Place(side * bodyHalfWidth / numberScale, -lift - bodyDrop / numberScale, side * -6);
+        const float y = -lift - bodyDrop / numberScale + static_cast<float>(row) * rowHeight;
+        Place(turn.centreSide * bodyHalfWidth / numberScale, y, turn.centreSide * -6);
     }
 
     Subscription placing;
+    int row = 0;
 };
 
 void BuildNumber(SceneObject& object) {
