@@ -18,8 +18,11 @@ void AddHeader(RoomEditUtil& controller);
 /// The furniture tools with the buttons of each build mode, their labels and their hints.
 void AddTools(RoomEditUtil& controller, const FurnishedRoom& room, WalkControls& controls);
 
+/// The furniture catalogue, with a tab for each type and the diamonds in hand.
 RoomItemDataManager& AddCatalogueWindow(SceneObject& parent);
+/// A window of materials for each of the four surfaces, under one row of tabs.
 void AddMaterialWindows(RoomMaterialEditManager& surfaces);
+/// Tells that the room holds all the furniture that the rank allows.
 ModalBaseManager& AddLimitWindow(SceneObject& parent);
 /// Asks before the room is reset.
 ModalBaseManager& AddResetWindow(RoomEditUtil& controller);

@@ -23,4 +23,5 @@ struct Walker {
 Walker AddWalker(SceneObject& parent, const room::Pose& start, float stickMargin);
 
 inline constexpr float stickSize = 196;
+/// A stick on a round base, with arrows around it and `icon` on its knob.
 Stick& AddStick(SceneObject& parent, std::string name, Box box, std::string_view icon, Stick::Keys keys);

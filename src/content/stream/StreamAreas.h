@@ -10,11 +10,13 @@ void AddStage(StreamScene& scene);
 void AddTopBar(StreamScene& scene);
 /// The menu with its NEW badges, and the two columns.
 void AddMenu(StreamScene& scene);
+/// The viewers' comments, in a feed that grows upward from the menu.
 void AddChat(StreamScene& scene);
 /// The event manager with its banners and pop-ups.
 void AddAnnouncements(StreamScene& scene);
 /// The money shower, the fever and the bursts under the finger.
 void AddParticles(StreamScene& scene);
+/// The numbers that rise where a tap lands.
 void AddFloatingNumbers(StreamScene& scene);
 /// Both upgrade lists with their badges, and the unlock notice.
 void AddItemWindows(StreamScene& scene);

@@ -7,4 +7,5 @@
 /// is baked into the vertices.
 RoomMaterialDataList ReadSurfaceMaterials(const Asset& rows, const RoomPalette& palette);
 
+/// "WALL", "FLOOR", "WAKU" (the trim), "ROOF" (the ceiling) or "ALL".
 RoomSurface ReadSurface(const Asset& name);
