@@ -15,7 +15,6 @@ public:
 
     /// Destroys the present model and puts an instance of this one in its place.
     void ChangeModel(const ObjectTemplate& newModel);
-    SceneObject* Model() const { return model.Get(); }
     /// In units a second; 0 stands still.
     void SetSpeed(float value) { speed = value; }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/services/Random.h"
 

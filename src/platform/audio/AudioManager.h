@@ -43,9 +43,7 @@ public:
     void StopPlaylist();
     /// Empty while none plays.
     const std::string& CurrentPlaylist() const { return playlist; }
-    float PlaylistVolume() const { return playlistVolume; }
     void SetPlaylistVolume(float volume);
-    bool ArePlaylistsMuted() const { return playlistsMuted; }
     void SetPlaylistsMuted(bool muted);
 
     /// Applies to everything: groups, music, audio sources and speech.

@@ -1,6 +1,5 @@
 #include "platform/render/Renderer.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "platform/scene/SceneObject.h"

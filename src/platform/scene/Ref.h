@@ -11,9 +11,8 @@ public:
     Referable& operator=(const Referable&) = delete;
 
 protected:
-    ~Referable() { Expire(); }
     /// Empties every handle on this.
-    void Expire() { *alive = false; }
+    ~Referable() { *alive = false; }
 
 private:
     template <class>
