@@ -3,11 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "drive/TempFolder.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/FolderStorage.h"
 #include "platform/services/Log.h"
-#include "platform/services/MemoryStorage.h"
+#include "platform/services/Storage.h"
 
 namespace {
 
@@ -19,6 +21,26 @@ using Files = std::map<std::string, std::string>;
 struct Diary {
     int day = 0;
     RECORD_FIELDS(day)
+};
+
+/// Files that end with the process, and never fail.
+class MemoryStorage : public Storage {
+public:
+    std::map<std::string, std::string> files;
+
+    bool Exists(const std::string& name) override { return files.contains(name); }
+    std::optional<std::string> Read(const std::string& name) override {
+        return files.contains(name) ? std::optional(files.at(name)) : std::nullopt;
+    }
+    void Write(const std::string& name, std::string_view bytes) override { files[name] = bytes; }
+    void Sync(const std::string&) override {}
+    void Rename(const std::string& from, const std::string& to) override {
+        auto file = files.extract(from);
+        if (!file) throw StorageError("can't rename " + from + ": no such file");
+        files[to] = std::move(file.mapped());
+    }
+    void SyncFolder() override {}
+    void Remove(const std::string& name) override { files.erase(name); }
 };
 
 /// Fails its calls from `failFrom` up to `failUntil`. A failed write leaves half of the bytes.
