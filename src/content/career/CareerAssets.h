@@ -9,6 +9,7 @@
 
 /// The tutorials, trophies, shop prices and battle staging of assets/career/.
 struct CareerAssets {
+    /// An income pack of the shop, sold for `price` diamonds. `hour` sets how much money it gives.
     struct Pack {
         SystemTextDataRow name;
         std::string icon;

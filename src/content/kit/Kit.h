@@ -44,6 +44,7 @@ Image& Portrait(SceneObject& parent, std::string name, Box box, Color ring = the
 /// A gauge in a sunken track. The returned image is its fill.
 Image& Bar(SceneObject& parent, std::string name, Box box, Color from, Color to);
 
+/// How a label's text looks.
 struct TextStyle {
     float size = theme::bodyText;
     Color color = theme::text;
@@ -65,6 +66,7 @@ void Prompt(Label& label, std::string_view key, TextStyle style);
 
 enum class Tone { Primary, Accent, Gold, Quiet, Danger };
 
+/// The paint, the icon and the caption of a button.
 struct ButtonStyle {
     Tone tone = Tone::Primary;
     std::string_view icon = {};

@@ -4,6 +4,7 @@
 
 namespace kit {
 
+/// What tells one window from another: its names, its title, its size, its layer and its accent colour.
 struct WindowStyle {
     static constexpr float tall = 0;
 
