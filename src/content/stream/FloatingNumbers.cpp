@@ -32,7 +32,8 @@ class Scatter : public Component {
     };
 
     static constexpr float rowHeight = 100;
-    static constexpr float laneStep = 40;
+    static constexpr float laneStep = 55;
+    static constexpr float laneWidth = 240;
 
     void OnRunningChanged(bool running) override {
         static constexpr float lanes[] = {-0.5f, 0.5f, -1, 0, 1};
@@ -47,7 +48,7 @@ class Scatter : public Component {
         // Lanes side by side start at heights a line apart, so that long numbers don't run into one another.
         const float side = lanes[turn.lane];
         const float y = static_cast<float>(turn.lane) * laneStep + static_cast<float>(row) * rowHeight;
-        Place(side * 200, y, side * -8);
+        Place(side * laneWidth, y, side * -8);
         Punch(*this, 0.4f);
         // The number is placed after it comes out of the pool, and moves once the tweens run.
         placing = EveryFrame(Phase::Watches, [this] {
