@@ -24,7 +24,7 @@ void AudioManager::AddPlaylist(SharedClip clip) {
 void AudioManager::Play(std::string_view group, float volume) {
     const auto found = groups.find(group);
     if (found == groups.end()) {
-        if (!groups.empty()) return Log::Error("There is no sound group \"{}\"", group);
+        if (!groups.empty()) return Log::Error("no sound group is named \"{}\"", group);
         return started.Publish(std::string(group));
     }
     auto& [variations, next, playbacks] = found->second;
@@ -53,7 +53,7 @@ void AudioManager::Restart(std::string_view group, float volume) {
 void AudioManager::StartPlaylist(std::string_view name) {
     if (name == playlist) return;
     const auto found = playlists.find(name);
-    if (found == playlists.end() && !playlists.empty()) return Log::Error("There is no playlist \"{}\"", name);
+    if (found == playlists.end() && !playlists.empty()) return Log::Error("no playlist is named \"{}\"", name);
     StopPlaylist();
     playlist = name;
     if (found != playlists.end()) music = Begin(found->second, HeardPlaylistVolume(), true).id;

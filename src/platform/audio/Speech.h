@@ -8,6 +8,7 @@
 
 enum class Gender { Male, Female, Undetermined };
 
+/// One of the voices that the device can speak with.
 struct SpeechVoice {
     /// What the device calls it.
     std::string name;
@@ -16,6 +17,7 @@ struct SpeechVoice {
     Gender gender = Gender::Undetermined;
 };
 
+/// A text to speak, and how.
 struct Utterance {
     std::string text;
     /// None leaves the choice to the device.

@@ -21,6 +21,7 @@ public:
     bool isKinematic = false;
 };
 
+/// Where a ray entered a collider, in world space.
 struct RayHit {
     Vec3 point;
     Vec3 normal;

@@ -12,6 +12,7 @@
 #include "platform/math/Geometry.h"
 #include "platform/render/Texture.h"
 
+/// One corner of a mesh, with everything that the shaders read of it.
 struct Vertex {
     Vec3 position{0};
     Vec3 normal = upAxis;
@@ -45,6 +46,7 @@ struct BlendShape {
     std::vector<Offset> offsets;
 };
 
+/// The geometry itself: vertices, triangles by material slot, and what deforms them.
 struct MeshData {
     std::vector<Vertex> vertices;
     /// For each material slot, three indices to a triangle, counter-clockwise from the front.

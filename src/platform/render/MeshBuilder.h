@@ -12,6 +12,7 @@ struct TubePoint {
     float radius = 0;
 };
 
+/// How a tube is shaped around its spine.
 struct TubeStyle {
     int sides = 6;
     /// Rings from one point to the next; above 1 the spine is a smooth curve through the points.

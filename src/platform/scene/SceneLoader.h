@@ -8,6 +8,7 @@
 
 class SceneObject;
 
+/// How a scene is made, registered under its name.
 struct SceneDefinition {
     /// Adds the scene's objects under the root.
     std::function<void(SceneObject& root)> build;

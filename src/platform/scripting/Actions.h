@@ -4,6 +4,7 @@
 
 class WalkingCharacter;
 
+/// Holds the event up for a while.
 class WaitAction : public ScriptAction {
 public:
     explicit WaitAction(float seconds) : seconds(seconds) {}
@@ -27,6 +28,7 @@ public:
     const float stopDistance;
 };
 
+/// Destroys an object, at the end of the frame, and lets the event go on at once.
 class RemoveAction : public ScriptAction {
 public:
     explicit RemoveAction(Ref<SceneObject> doomed) : doomed(std::move(doomed)) {}

@@ -16,7 +16,8 @@ constexpr std::size_t blockSize = Rijndael256::blockSize;
 enum Direction { decrypt = 0, encrypt = 1 };
 
 std::optional<Bytes> Aes(Direction direction, ByteView input, ByteView key, ByteView iv) {
-    if (key.size() != aesKeySize || iv.size() != aesBlockSize) throw std::invalid_argument("Wrong AES key or IV size");
+    if (key.size() != aesKeySize || iv.size() != aesBlockSize)
+        throw std::invalid_argument("an AES key or IV of the wrong size");
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
                                                                                   EVP_CIPHER_CTX_free);
     Bytes output(input.size() + aesBlockSize);
@@ -32,7 +33,7 @@ std::optional<Bytes> Aes(Direction direction, ByteView input, ByteView key, Byte
 }
 
 Rijndael256::Block AsBlock(ByteView bytes) {
-    if (bytes.size() != blockSize) throw std::invalid_argument("Wrong Rijndael key or IV size");
+    if (bytes.size() != blockSize) throw std::invalid_argument("a Rijndael key or IV of the wrong size");
     Rijndael256::Block block;
     std::ranges::copy(bytes, block.begin());
     return block;

@@ -23,6 +23,7 @@ bool WasNotFound() {
 
 }  // namespace
 
+/// A descriptor that is closed with the object.
 class FolderStorage::File {
 public:
     const int descriptor;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+/// The body and the headers are sent as they stand.
 struct HttpRequest {
     enum class Method { Get, Post };
 

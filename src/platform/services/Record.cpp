@@ -13,6 +13,7 @@ namespace {
 using Json = nlohmann::json;
 using ByIndex = std::function<void(std::size_t)>;
 
+/// Writes a record as compact JSON, its fields in the order in which they are named.
 class Writer : public RecordVisitor {
 public:
     std::string text;
@@ -70,6 +71,7 @@ private:
     }
 };
 
+/// Fills a record from parsed JSON, and names the member that doesn't fit.
 class Reader : public RecordVisitor {
 public:
     Reader(const Json& root, bool isForeign) : current(&root), isForeign(isForeign) {}

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+/// A file operation that failed, and why.
 struct StorageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };

@@ -5,6 +5,7 @@
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 
+/// What a pointer target hears of a finger.
 struct PointerEvent {
     /// Pixels from the bottom left.
     Vec2 point{0};

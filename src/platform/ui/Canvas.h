@@ -8,7 +8,7 @@
 #include "platform/ui/Widget.h"
 
 /// The run's UI: it finds the widgets of the scene, draws them and hands them the pointer. It listens to the input from
-/// its first use on, which `StartGame` sees to.
+/// its first use on, so the game makes it before the first frame.
 class Canvas {
 public:
     /// The layout always has at least this much room, and more along one side to fill the window.

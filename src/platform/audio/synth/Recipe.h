@@ -64,6 +64,7 @@ struct Tone {
     auto operator<=>(const Tone&) const = default;
 };
 
+/// One note of a track, `start` seconds into the sound.
 struct Note {
     double start = 0;
     Tone tone;
@@ -72,6 +73,7 @@ struct Note {
     float pan = 0;
 };
 
+/// Notes that one instrument plays.
 struct Track {
     Instrument instrument;
     std::vector<Note> notes;

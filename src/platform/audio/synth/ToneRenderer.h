@@ -4,6 +4,7 @@
 
 #include "platform/audio/synth/Recipe.h"
 
+/// One moment of sound, before it is scaled to whole numbers.
 struct StereoSample {
     float left = 0;
     float right = 0;
