@@ -92,6 +92,16 @@ TEST(Battle, APlayerAtPlaceTwoBeatsPlaceOneInNoFewerThanSixTaps) {
     EXPECT_EQ(Service<AudioManager>().CurrentPlaylist(), "MainBGM");
 }
 
+TEST(Battle, TheCallToFightStandsClearOfTheRivalsFirstLine) {
+    for (const Screen screen : {Screen{540, 960}, Screen{1080, 2340}}) {
+        Player player = Veteran(Champion(2), {.screen = screen, .fps = 20});
+        StartBattle(player);
+        player.WaitUntil([&player] { return player.IsShown("BattleMessage/balloon"); });
+        const Rect call = player.RectOf("battleStartEffect");
+        EXPECT_TRUE(call.Intersection(player.RectOf("BattleMessage/balloon")).IsEmpty()) << screen.width;
+    }
+}
+
 TEST(Battle, TheArenaStandsInForTheRoomAndTheCameraComesBackSteady) {
     Player player = Veteran(Champion(2), quick);
     const Camera& camera = *Camera::Main();

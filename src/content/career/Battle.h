@@ -3,6 +3,9 @@
 class BattleManager;
 struct StreamScene;
 
+/// How far down the rival's speech bubble reaches, in units from the top of the window.
+inline constexpr float battleBubbleBottom = 324;
+
 /// The ladder, the battle and the collaboration.
 void AddBattle(StreamScene& scene);
 

@@ -63,7 +63,9 @@ void AddBattleHud(BattleManager& battle) {
          {.size = 40, .color = theme::money, .align = Align::Centre, .outlined = true}, "VS");
     battle.lifeGazeEnemy = AddGauge(*battle.lifeGazeArea, false);
     battle.lifeGazePlayer = AddGauge(*battle.lifeGazeArea, true);
-    battle.message = AddSpeechBubble(hud, "message", {Centre(690), Top(gaugesHeight + theme::margin, 124)}, Align::End);
+    constexpr float bubbleTop = gaugesHeight + theme::margin;
+    battle.message =
+        AddSpeechBubble(hud, "message", {Centre(690), Top(bubbleTop, battleBubbleBottom - bubbleTop)}, Align::End);
 
     const Span bottom = Bottom(theme::bannerHeight + theme::gap, theme::touchSize);
     battle.giveupButton = ActionButton(hud, "giveupButton", {Right(theme::margin, 210), bottom},

@@ -1,3 +1,4 @@
+#include "content/career/Battle.h"
 #include "content/stream/Motion.h"
 #include "content/stream/StreamAreas.h"
 #include "platform/ui/AnimatedText.h"
@@ -74,7 +75,9 @@ void AddStreamTexts(EventManager& events, SceneObject& layer) {
 
 void AddBattleTexts(EventManager& events, SceneObject& layer) {
     const Box headline{Stretch(theme::margin), Around(0.2f, 190)};
-    events.battleStartEffect = AddText(layer, "battleStartEffect", {headline, 130, paleGold, deepPink});
+    // The rival's first line comes while it shows.
+    const Box belowBubble{Stretch(theme::margin), Top(battleBubbleBottom, 190)};
+    events.battleStartEffect = AddText(layer, "battleStartEffect", {belowBubble, 130, paleGold, deepPink});
     events.battleWinEffect = AddText(layer, "battleWinEffect", {headline, 120, paleGold, deepGold});
     events.battleLoseEffect = AddText(layer, "battleLoseEffect", {headline, 110, Color::Hex(0xC5D2FF), theme::night});
     events.battleEffect = AddText(layer, "battleEffect",
