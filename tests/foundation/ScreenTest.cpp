@@ -3,6 +3,7 @@
 #include "foundation/screen/CameraUtility.h"
 #include "foundation/screen/LowResolutionCamera.h"
 #include "foundation/screen/ResolutionConverter.h"
+#include "foundation/screen/ResolutionConverter2.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
@@ -41,4 +42,10 @@ TEST_F(ScaledView, AnOrthographicCameraIsFittedToTheDesignWidth) {
     fit.targetCamera = camera;
     engine.Frame(0);
     EXPECT_NEAR(camera.orthographicSize * 524 / 1136, 5.0 * 750 / 1134, 1e-4);
+}
+
+TEST(ResolutionConverter2, CapsTheLongerSideAndKeepsTheProportions) {
+    EXPECT_EQ(ResolutionConverter2::FitScreenAspect(1080, 2340, 720, 1280), glm::ivec2(591, 1280));
+    EXPECT_EQ(ResolutionConverter2::FitScreenAspect(2340, 1080, 1280, 720), glm::ivec2(1280, 591));
+    EXPECT_EQ(ResolutionConverter2::FitScreenAspect(640, 480, 1280, 720), glm::ivec2(640, 480));
 }

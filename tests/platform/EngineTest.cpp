@@ -219,21 +219,6 @@ TEST_F(EngineRules, TwoRunsShareNothing) {
     EXPECT_THAT(trace, ElementsAre("heard"));
 }
 
-TEST(Space, EveryTurnOnEverySurfaceSurvivesBeingReadAsAngles) {
-    for (const Vec3 normal : {upAxis, -upAxis, rightAxis, -rightAxis, forwardAxis, -forwardAxis}) {
-        for (float yaw = -360; yaw <= 360; yaw += 45) {
-            const Quat placed = RotationBetween(upAxis, normal) * FromEuler({0, yaw, 0});
-            const Vec3 angles = ToEuler(placed);
-            EXPECT_LT(glm::distance(placed * upAxis, normal), 1e-5f);
-            EXPECT_NEAR(std::abs(glm::dot(FromEuler(angles), placed)), 1, 1e-6f);
-            for (int axis = 0; axis < 3; ++axis) {
-                EXPECT_TRUE(angles[axis] >= 0 && angles[axis] < 360 && std::fmod(angles[axis], 45.f) == 0)
-                    << angles[axis];
-            }
-        }
-    }
-}
-
 TEST(Random, AnIntegerDrawCoversItsRangeButNeverItsMaximum) {
     Random random(7);
     std::set<int> seen;

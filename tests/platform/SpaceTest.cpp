@@ -1,11 +1,27 @@
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
-#include "foundation/screen/ResolutionConverter2.h"
+#include <cmath>
+
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Screen.h"
+
+TEST(Space, EveryTurnOnEverySurfaceSurvivesBeingReadAsAngles) {
+    for (const Vec3 normal : {upAxis, -upAxis, rightAxis, -rightAxis, forwardAxis, -forwardAxis}) {
+        for (float yaw = -360; yaw <= 360; yaw += 45) {
+            const Quat placed = RotationBetween(upAxis, normal) * FromEuler({0, yaw, 0});
+            const Vec3 angles = ToEuler(placed);
+            EXPECT_LT(glm::distance(placed * upAxis, normal), 1e-5f);
+            EXPECT_NEAR(std::abs(glm::dot(FromEuler(angles), placed)), 1, 1e-6f);
+            for (int axis = 0; axis < 3; ++axis) {
+                EXPECT_TRUE(angles[axis] >= 0 && angles[axis] < 360 && std::fmod(angles[axis], 45.f) == 0)
+                    << angles[axis];
+            }
+        }
+    }
+}
 
 TEST(Raycast, FindsTheNearestTurnedBoxOnItsLayersWithinReach) {
     Engine engine;
@@ -43,10 +59,4 @@ TEST(Camera, ARayThroughAScreenPointCountsFromTheBottomLeftWhateverTheRenderScal
         EXPECT_LT(world.y, 0);
         EXPECT_LT(glm::distance(Vec2(camera.WorldToScreenPoint(world)), Vec2(50, 100)), 0.01f);
     }
-}
-
-TEST(ResolutionConverter2, CapsTheLongerSideAndKeepsTheProportions) {
-    EXPECT_EQ(ResolutionConverter2::FitScreenAspect(1080, 2340, 720, 1280), glm::ivec2(591, 1280));
-    EXPECT_EQ(ResolutionConverter2::FitScreenAspect(2340, 1080, 1280, 720), glm::ivec2(1280, 591));
-    EXPECT_EQ(ResolutionConverter2::FitScreenAspect(640, 480, 1280, 720), glm::ivec2(640, 480));
 }
