@@ -4,13 +4,7 @@
 #include "stream/wallets/Amount.h"
 
 void BankManager::Start() {
-    Watch([this] { return money; },
-          [this](double) {
-              MoneyLimitCheck();
-              moneyUpdateEvent.Publish(money);
-          });
-    // The watch sees no change when two frames in a row end on the same amount out of bounds, such as infinity.
-    Subscribe(Loop().On(Phase::Watches), [this] { MoneyLimitCheck(); });
+    PublishOncePerFrame(*this, money, moneyMax, moneyUpdateEvent);
 }
 
 void BankManager::AddMoney(double value) {

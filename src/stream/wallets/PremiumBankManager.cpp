@@ -5,13 +5,7 @@
 #include "stream/wallets/Amount.h"
 
 void PremiumBankManager::Start() {
-    Watch([this] { return money; },
-          [this](int) {
-              MoneyLimitCheck();
-              moneyUpdateEvent.Publish(money);
-          });
-    // The watch misses an amount out of bounds that repeats the last frame's.
-    Subscribe(Loop().On(Phase::Watches), [this] { MoneyLimitCheck(); });
+    PublishOncePerFrame(*this, money, moneyMax, moneyUpdateEvent);
 }
 
 void PremiumBankManager::AddMoney(int value) {
