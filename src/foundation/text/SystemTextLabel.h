@@ -1,23 +1,11 @@
 #pragma once
 
-#include "platform/scene/Component.h"
-
-class Label;
+#include "foundation/text/LanguageLabel.h"
 
 /// Shows a text of the system table on a label, and follows the language.
-class SystemTextLabel : public Component {
+class SystemTextLabel : public LanguageLabel {
 public:
     int textID = 0;
-    Ref<Label> label;
 
-    /// Takes the label of this component's own object.
-    void Init();
-    void InitText();
-    virtual void UpdateText();
-
-protected:
-    void Start() override { InitText(); }
-
-private:
-    Subscription languageChanges;
+    void UpdateText() override;
 };
