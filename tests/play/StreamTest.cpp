@@ -6,11 +6,15 @@
 #include "foundation/text/DoubleExtensions.h"
 #include "platform/reactive/Broker.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/services/Screen.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
 #include "stream/GameManager.h"
 #include "stream/TutorialEventData.h"
 #include "stream/chat/MessageDataManager.h"
 #include "stream/effects/EventManager.h"
 #include "stream/effects/ScoreTextManager.h"
+#include "stream/effects/ScoreTextUI.h"
 #include "stream/wallets/ViewManager.h"
 #include "support/Veteran.h"
 
@@ -141,6 +145,22 @@ TEST(Stream, ASaveBeyondFloatRangeShowsAndPlays) {
     const LevelData& gauge = Controller().levelData;
     EXPECT_GT(player.Fill("levelGaze"), 0);
     EXPECT_NEAR(player.Fill("levelGaze"), 1 - gauge.currentLife / gauge.maxLife, 1e-6);
+}
+
+TEST(Stream, AHyperChatsNumberRisesOverTheFaceClearOfTheLevelUpAboveIt) {
+    // One tap short of a hyper chat.
+    Player player =
+        Veteran({.currentStage = 300, .edit = [](VQJSaveData& data) { data.playerData.gazeCurrentLife = 1; }});
+    player.Tap({270, 800});
+    ASSERT_EQ(player.Text("levelLabel"), "31");
+    player.Wait(ScoreTextUI::flightSeconds / 2);
+    const std::vector<Widget*> numbers = player.GetDriver().Find("ScoreTextUI/label");
+    const auto hyperChat = std::ranges::find_if(numbers, [](const Widget* number) {
+        return number->Object().Get<Label>()->fontSize == ScoreTextManager::hyperChatFontSize;
+    });
+    ASSERT_NE(hyperChat, numbers.end());
+    EXPECT_GT((*hyperChat)->WindowRect().min.y, player.RectOf("levelUpEffect").max.y);
+    EXPECT_NEAR((*hyperChat)->WindowRect().Centre().x, Service<Screen>().Centre().x, 1);
 }
 
 TEST(Stream, NoStoredNumberStopsTheStream) {

@@ -15,6 +15,9 @@ constexpr float lift = 190;
 // Where the numbers of taps on the avatar's face rise instead, in units below and beside the point.
 constexpr float bodyDrop = 165;
 constexpr float bodyHalfWidth = 170;
+// How far a hyper chat's number stands below the line of the others, in the label's units, so that it starts on the
+// face rather than above it.
+constexpr float hyperChatDrop = 150;
 
 /// Pops each number in on the next of a few lanes, so that taps on one spot stay readable. The money that a tap finds
 /// comes in the same frame as its views, and stands a line above them rather than beside them. The automatic taps and
@@ -53,7 +56,8 @@ class Scatter : public Component {
         // The number is placed after it comes out of the pool, and moves once the tweens run.
         placing = EveryFrame(Phase::Watches, [this] {
             placing.Cancel();
-            if (IsAtCentre()) PlaceOverBody();
+            if (!IsAtCentre()) return;
+            IsHyperChat() ? PlaceOverFace() : PlaceOverBody();
         });
     }
 
@@ -63,12 +67,18 @@ class Scatter : public Component {
     }
 
     bool IsAtCentre() const {
-        const Label* label = Object().Get<Label>();
         const Widget* number = Object().Parent()->Get<Widget>();
-        if (!label || !number || label->fontSize != ScoreTextManager::baseFontSize) return false;
         const Vec2 centre = Service<Screen>().Centre();
-        return glm::distance(number->WindowRect().Centre(), centre) <= 1.5f;
+        return number && glm::distance(number->WindowRect().Centre(), centre) <= 1.5f;
     }
+
+    bool IsHyperChat() const {
+        const Label* label = Object().Get<Label>();
+        return label && label->fontSize == ScoreTextManager::hyperChatFontSize;
+    }
+
+    /// A hyper chat comes with a level-up, whose banner stands above the head: its number rises from the face, alone.
+    void PlaceOverFace() { Place(0, -hyperChatDrop, 0); }
 
     void PlaceOverBody() {
         static constexpr float lanes[] = {-1, 0.33f, -0.33f, 1, -0.67f, 0, 0.67f};
