@@ -29,6 +29,13 @@ double LiveHeapKb() {
     return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
 }
 
+/// The heap without the shader compiler's tables, some seven megabytes that the driver builds again for each new shader
+/// and the game gives back every so many frames: whether they were there depended on when the game last did.
+double GameHeapKb() {
+    glReleaseShaderCompiler();
+    return LiveHeapKb();
+}
+
 /// Closes whatever has come up in front of the control, and presses it.
 void PressPast(Driver& driver, std::string_view control) {
     for (int tries = 0; tries < 60 && !driver.FindPressable(control); ++tries) driver.Key("Escape", 0.5);
@@ -89,15 +96,14 @@ double PlayedHourKb() {
     // threads happened to run, and the figure swung by as much. Rasterizing on this thread, it keeps the same after
     // each frame, and what differs is the game's, its textures included.
     setenv("LP_NUM_THREADS", "0", 1);
-    // Long enough for the renderer to have given back its shader compiler, which would hide any growth.
     constexpr int warmUpRounds = 15;
     constexpr int rounds = 50;
     Driver driver({.launch = [] { StartGameWith(FullRoom()); }});
     GoLive(driver);
     for (int round = 0; round < warmUpRounds; ++round) PlayRound(driver, 3600 / rounds);
-    const double before = LiveHeapKb();
+    const double before = GameHeapKb();
     for (int round = 0; round < rounds; ++round) PlayRound(driver, 3600 / rounds);
-    return LiveHeapKb() - before;
+    return GameHeapKb() - before;
 }
 
 /// In a process of its own, so that the figures before it leave nothing on the heap and the driver starts as told.
