@@ -186,6 +186,10 @@ TEST(TextLayout, WrapsThenShrinksThenEndsInAnEllipsis) {
     const TextLayout shrunk = lay(U"overlong", {50, 100});
     EXPECT_THAT(Lines(shrunk), testing::ElementsAre("overlong"));
     EXPECT_LE(shrunk.fontSize * 8, 50);
+    // One that no size keeps whole breaks where it must, at full size if it fits so.
+    const TextLayout laugh = lay(std::u32string(20, U'w'), {50, 100});
+    EXPECT_THAT(Lines(laugh), testing::Each(testing::StrEq("wwwww")));
+    EXPECT_EQ(laugh.fontSize, 10);
 
     const TextLayout cut = lay(std::u32string(500, U'x'), {50, 12});
     EXPECT_EQ(cut.characters.back().code, U'…');

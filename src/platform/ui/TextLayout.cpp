@@ -109,13 +109,24 @@ TextLayout TextLayout::Of(const Request& request, Fonts& fonts) {
     // The largest size at which the text fits, in case no size down to `cleanShare` of it breaks only between words.
     std::optional<std::pair<float, std::vector<Line>>> firstFit;
     const auto isClean = [](const std::vector<Line>& of) { return std::ranges::all_of(of, &Line::endsPhrase); };
+    const auto fits = [&](const std::vector<Line>& of, float size) {
+        const Vec2 room = request.room / size;
+        const auto isNarrowEnough = [&](Line line) { return measured.Width(line) <= room.x; };
+        return of.size() <= LinesThatFit(room.y) && std::ranges::all_of(of, isNarrowEnough);
+    };
+    const float largest = em;
     for (const float smallest = em * smallestShare, cleanest = em * cleanShare;; em *= shrinkStep) {
+        if (em * shrinkStep < smallest) {
+            // No size keeps every word whole, so a word breaks, at the largest size at which the text then fits.
+            for (em = largest;; em *= shrinkStep) {
+                lines = measured.Wrap(request.room.x / em, true);
+                if (em * shrinkStep < smallest || fits(lines, em)) break;
+            }
+            break;
+        }
         const Vec2 room = request.room / em;
-        const bool isLastTry = em * shrinkStep < smallest;
-        lines = measured.Wrap(room.x, isLastTry);
-        if (isLastTry) break;
-        const bool narrowEnough = std::ranges::all_of(lines, [&](Line line) { return measured.Width(line) <= room.x; });
-        if (!narrowEnough || lines.size() > LinesThatFit(room.y)) continue;
+        lines = measured.Wrap(room.x, false);
+        if (!fits(lines, em)) continue;
         if (lines.size() > 1 && request.horizontal == Align::Centre) lines = measured.Balance(lines, room.x);
         if (isClean(lines)) break;
         if (!firstFit) firstFit.emplace(em, lines);
