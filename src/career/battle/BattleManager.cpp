@@ -10,7 +10,6 @@
 #include "foundation/save/VQJSaveDataMaanger.h"
 #include "foundation/scenes/GameDirector.h"
 #include "foundation/ui/MessageViewManager.h"
-#include "platform/animation/AnimationPlayer.h"
 #include "platform/animation/Timeline.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/math/Saturate.h"
