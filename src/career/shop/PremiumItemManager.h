@@ -7,6 +7,7 @@ struct PremiumItemPriceData {
     int skinPrice = 100;
 };
 
+/// Where both shops find the price of a look and what a video pays.
 class PremiumItemManager : public SceneSingleton<PremiumItemManager> {
 public:
     /// What a video watched in either shop pays.

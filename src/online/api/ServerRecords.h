@@ -40,6 +40,7 @@ struct ServerSaveData {
     RECORD_FIELDS(streamerID, emoteID, streamerName, message, playerPosData, roomMatData, roomData)
 };
 
+/// The body of a like, and of the questions about likes.
 struct ServerLikeData {
     /// The room.
     int targetid = 0;
@@ -49,6 +50,7 @@ struct ServerLikeData {
     RECORD_FIELDS(targetid, userid, like)
 };
 
+/// The body of the question for an earlier visitor's walk.
 struct ServerGetUserMoveLogData {
     /// The room.
     int targetid = 0;
@@ -91,6 +93,7 @@ struct MoveRecorderServerData {
     RECORD_FIELDS(streamerid, name, data)
 };
 
+/// The body of the question for the player's place on the board.
 struct ViewData {
     double view = 0;
 
@@ -111,6 +114,7 @@ struct APIData {
     RECORD_FIELDS(id, guid, streamerName, view, data, streamerID, ranking, updatetime)
 };
 
+/// The reply of the three lists of the ranking board.
 struct RankingDataList {
     std::vector<APIData> data;
 
