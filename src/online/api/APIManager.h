@@ -15,7 +15,8 @@ struct HttpRequest;
 ///
 ///     Run(api.GetLike(), [&api] { if (!api.HasFailed()) Show(api.result); });
 ///
-/// A request that starts while another is in flight ends at once with "error".
+/// A request that starts while another is in flight ends at once with "error". APIManagerRequests.cpp builds each
+/// request from the save tree.
 class APIManager : public SceneSingleton<APIManager> {
 public:
     static constexpr std::string_view RES_ERROR = "error";
