@@ -1,5 +1,6 @@
 #include "content/sounds/SoundAssets.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -72,6 +73,31 @@ TEST(Synthesiser, WhatRingsPastTheEndOfALoopSoundsAtItsStart) {
     ASSERT_EQ(samples.size(), 2u * sampleRate);
     EXPECT_NEAR(Loudness(samples, 0, 400), Loudness(samples, samples.size() - 400, 400), 0.02);
     EXPECT_LT(Loudness(samples, sampleRate, 400), 0.001);
+}
+
+TEST(Synthesiser, ANoteSoundsTheSameWhereverItFallsInAPiece) {
+    const auto frames = [](int steps) { return static_cast<std::size_t>(steps) * sampleRate / 4; };
+    const Samples alone = Synthesise("test", Read(Playing("A4*4")))->render();
+    // Off the start by a step, and after enough other tones that the first has long been let go.
+    std::string between;
+    for (const char* octave : {"2", "3", "4", "5"}) {
+        for (const char* name : {"C", "D", "E", "F", "G", "A", "B"})
+            between += fmt::format(" ~{}{}*8 .*2", name, octave);
+    }
+    const struct {
+        std::string notes;
+        std::size_t at;
+    } cases[] = {{".*1 A4*4", frames(1)}, {"A4*4 .*4" + between + " .*4 A4*4", frames(4 + 4 + 28 * 10 + 4)}};
+    for (const auto& [notes, at] : cases) {
+        SCOPED_TRACE(notes);
+        const Samples samples = Synthesise("test", Read(Playing(notes)))->render();
+        ASSERT_GE(samples.size(), 2 * at + alone.size());
+        int furthest = 0;
+        for (std::size_t i = 0; i + 2 * frames(1) < alone.size(); ++i) {
+            furthest = std::max(furthest, std::abs(samples[2 * at + i] - alone[i]));
+        }
+        EXPECT_LE(furthest, 1);
+    }
 }
 
 TEST(Score, LinesFollowTheHarmonyAndRepeatToFillTheLoop) {
