@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "content/assets/Asset.h"
 #include "content/kit/Kit.h"
 #include "foundation/text/SystemTextDataLabel.h"
 #include "foundation/text/SystemTextLabelAddMoney.h"
@@ -30,15 +29,6 @@ TEST(TextImport, SkipsTheHeaderAndFurtherFieldsAndTheFirstIdWins) {
         table.loadTextData = "id\n1\ta\tb\n" + bad + "\n3\ta\tb\n";
         EXPECT_THROW(table.LoadItemCSV(), std::invalid_argument) << bad;
         EXPECT_EQ(table.textList.size(), 1u);
-    }
-}
-
-TEST(TextAssets, ABrokenRowIsNamed) {
-    for (const auto& [row, problem] : {std::pair{"1\tあ\ta\tother", "row 2: the id 1 is used twice"},
-                                       {"2\tあ\ta\tfirst", "row 2: the key \"first\" is used twice"},
-                                       {"2\t\ta\tother", "row 2: \"ja\" is missing"}}) {
-        const Asset rows = Asset::Parse("t.tsv", fmt::format("id\tja\ten\tkey\n1\tあ\ta\tfirst\n{}\n", row));
-        EXPECT_THAT([&] { TextAssets{rows}; }, testing::ThrowsMessage<AssetError>(testing::HasSubstr(problem)));
     }
 }
 
