@@ -1,7 +1,10 @@
+#include "career/tutorial/TutorialManager.h"
 #include "content/career/Battle.h"
 #include "content/stream/Motion.h"
 #include "content/stream/StreamAreas.h"
+#include "foundation/ui/ModalBaseManager.h"
 #include "platform/ui/AnimatedText.h"
+#include "platform/ui/Widget.h"
 #include "stream/effects/EventManager.h"
 
 using namespace kit;
@@ -49,6 +52,19 @@ AnimatedText& AddText(SceneObject& parent, std::string name, const Look& look) {
     return label.Object().Add<AnimatedText>();
 }
 
+/// The first milestones come with a tutorial page, whose box reaches up to the milestone's place on all but tall
+/// screens. While a page is open the banner lies over the box's edge, which it would otherwise be cut by; moved higher
+/// it would hide the avatar's mouth.
+void LieOverTutorial(AnimatedText& text) {
+    Widget& slot = *text.Object().Parent()->Get<Widget>();
+    const auto isOpen = [] {
+        const TutorialManager* tutorial = TutorialManager::Find();
+        return tutorial && tutorial->modal && tutorial->modal->isOpen;
+    };
+    text.Watch(isOpen,
+               [&slot](bool open) { slot.depth = open ? std::optional(theme::depth::tutorial + 1) : std::nullopt; });
+}
+
 /// Each has a place of its own, above the avatar's head or below its chin, since any of them can show together.
 void AddStreamTexts(EventManager& events, SceneObject& layer) {
     constexpr float top = hud::topBarHeight + 8;
@@ -61,6 +77,7 @@ void AddStreamTexts(EventManager& events, SceneObject& layer) {
     events.viewEffect =
         AddText(layer, "viewEffect",
                 {{Centre(500), Around(0.572f, 112)}, 40, theme::text, deepBlue, theme::violet.WithAlpha(0.88f)});
+    LieOverTutorial(*events.viewEffect);
     // Beside the chat, where the skills will later be.
     const Box helpPlace{Right(12, 290), Bottom(hud::menuTop + 56, 176)};
     events.tutorialTapHelpText =
