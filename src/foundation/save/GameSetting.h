@@ -2,6 +2,7 @@
 
 #include "platform/services/BuildSettings.h"
 
+/// Constants that every installation shares.
 struct GameSetting {
     /// Minutes between two rank battles.
     static constexpr int rankBattleInterval = 5;

@@ -6,6 +6,7 @@
 #include "platform/services/Random.h"
 #include "platform/services/Services.h"
 
+/// Operations on sequences.
 struct SequenceExtensions {
     /// A copy of a uniformly drawn element; the type's empty value for an empty sequence.
     template <std::ranges::forward_range Sequence>

@@ -15,6 +15,7 @@
 enum class ItemDataType { NOMAL, TAP_MULTIPLY };
 enum class EXECUTION_STATE { CHAGE, READY, COUNTDOWN };
 
+/// The player's numbers and identity.
 struct PlayerSaveData {
     static constexpr int lowestRank = 50;
     static constexpr int defaultSkin = -1;
@@ -31,11 +32,13 @@ struct PlayerSaveData {
     double view = 0;
     double currentStage = 0;
     int currentRank = lowestRank;
+    /// Nothing writes it. `GetFame` is this plus 1.
     double fame = 0;
     int battleTicket = 0;
     /// What is left of the stage in progress; 0 or less means a full gauge.
     double gazeCurrentLife = 0;
     int skinID = defaultSkin;
+    /// Nothing reads it.
     int emoteID = 0;
 
     RECORD_FIELDS(guid, channelName, message, money, premiumMoney, totalMoey, view, currentStage, currentRank, fame,
@@ -45,6 +48,7 @@ struct PlayerSaveData {
 /// For the on and off options, 0 means on.
 struct SystemSettingData {
     int lang = language::english;
+    /// Nothing reads it.
     int lastShowItemIndex = 0;
     int soundSetting = 0;
     int voiceSetting = 0;
@@ -53,6 +57,7 @@ struct SystemSettingData {
     /// 0 is the sharpest, 2 the coarsest.
     int quality = 1;
     int physics = 1;
+    // Nothing reads the camera speeds.
     float camSpeedX = 1;
     float camSpeedY = 1;
 
@@ -60,6 +65,7 @@ struct SystemSettingData {
                   camSpeedX, camSpeedY)
 };
 
+/// The level of one upgrade item. An item without a record is at level 0.
 struct ItemSaveData {
     int itemID = 0;
     int itemLevel = 0;
@@ -67,6 +73,7 @@ struct ItemSaveData {
     RECORD_FIELDS(itemID, itemLevel)
 };
 
+/// A bought piece of furniture; at most one record to an id.
 struct RoomItemSaveData {
     int roomItemID = 0;
     bool isPurchased = false;
@@ -74,6 +81,7 @@ struct RoomItemSaveData {
     RECORD_FIELDS(roomItemID, isPurchased)
 };
 
+/// An owned skin: the look of that streamer.
 struct GetSkinSaveData {
     int streamerID = 0;
     bool isGet = false;
@@ -81,6 +89,7 @@ struct GetSkinSaveData {
     RECORD_FIELDS(streamerID, isGet)
 };
 
+/// How the skill button at the same position stood at the last save.
 struct SkilSaveData {
     int skilID = 0;
     TimeText lastExecution;
@@ -100,6 +109,7 @@ struct RoomSaveData {
     RECORD_FIELDS(roomItemID, position, rotation)
 };
 
+/// The materials of a room's surfaces, by row id.
 struct RoomMaterialSaveData {
     int wallMaterialID = 0;
     int floorMaterialID = 0;
@@ -111,6 +121,7 @@ struct RoomMaterialSaveData {
     RECORD_FIELDS(wallMaterialID, floorMaterialID, wakuMaterialID, roofMaterialID)
 };
 
+/// One room: its materials and its furniture.
 struct RoomSettingSaveData {
     RoomMaterialSaveData roomMatData;
     /// In the order of placement.
@@ -119,6 +130,7 @@ struct RoomSettingSaveData {
     RECORD_FIELDS(roomMatData, roomData)
 };
 
+/// How far the player has come: the milestones, the tutorial, the unlock notices and the first battles.
 struct EventProgressData {
     /// The index of the next view-count milestone to announce.
     int eventProgress = 0;
@@ -129,6 +141,7 @@ struct EventProgressData {
     int lastShowItemTapMultiplayID = 0;
     /// The first battle has been lost.
     bool isInitLose = false;
+    /// Nothing reads it.
     bool isOnlineBattle = false;
     /// Battles lost since the last win.
     int loseCount = 0;
@@ -139,6 +152,7 @@ struct EventProgressData {
                   isOnlineBattle, loseCount, isInit)
 };
 
+/// The moments from which the game measures time, and the play time.
 struct DateTimeData {
     TimeText lastBattleTime;
     /// When the player last left the stream.
@@ -152,6 +166,7 @@ struct DateTimeData {
     RECORD_FIELDS(lastBattleTime, appEndTime, loginBounsTime, gamePlayTotalDay, totalPlayTime)
 };
 
+/// The collaboration in progress.
 struct CollaborationSaveData {
     /// The partner's `streamerID`; -1 for none.
     int collaborationTargetID = -1;
@@ -160,6 +175,7 @@ struct CollaborationSaveData {
     RECORD_FIELDS(collaborationTargetID, lastExecution)
 };
 
+/// The player's place on the game server.
 struct ServerData {
     /// The player's id on the game server; -1 until registered.
     int id = 0;
@@ -183,6 +199,7 @@ struct TrophySaveData {
     int skilExecutionCount = 0;
     int nameChangeCount = 0;
     int messageChangeCount = 0;
+    /// Nothing raises it.
     int snsSendCount = 0;
 
     RECORD_FIELDS(tapCount, itemLevelUpCount, skinUnlockCount, inEditRoomCount, roomItemUnlockCount, battleCount,
@@ -190,6 +207,7 @@ struct TrophySaveData {
                   snsSendCount)
 };
 
+/// Where one trophy stands; at most one record to an id.
 struct TrophyStateSaveData {
     /// `REWARDS`: reached, with the reward still to take.
     enum class STATE { NONE, REWARDS, COMPLATE };
@@ -200,6 +218,7 @@ struct TrophyStateSaveData {
     RECORD_FIELDS(tid, currentState)
 };
 
+/// The root, saved whole under one key.
 struct VQJSaveData {
     PlayerSaveData playerData;
     SystemSettingData systemData;
@@ -212,6 +231,7 @@ struct VQJSaveData {
     RoomSaveData playerPosData;
     /// Only the first is used.
     std::vector<RoomSettingSaveData> roomSaveDataList;
+    /// Nothing reads it.
     int currentSelectRoomData = 0;
     EventProgressData eventData;
     DateTimeData dateTimeData;
@@ -219,6 +239,7 @@ struct VQJSaveData {
     ServerData serverData;
     TrophySaveData trophyData;
     std::vector<TrophyStateSaveData> trophyStateData;
+    /// The version that last stamped `appEndTime`. Nothing reads it.
     std::optional<std::string> appVersion;
 
     RECORD_FIELDS(playerData, systemData, itemData, itemDataTap, roomItemData, skinData, skilData, playerPosData,

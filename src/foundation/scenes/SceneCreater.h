@@ -17,6 +17,7 @@ struct SceneCreaterData {
     Vec3 localPostion{0};
     Vec3 localEulerAngles{0};
     Vec3 localScale{1};
+    /// Nothing reads it.
     bool isCulling = true;
 };
 
@@ -31,11 +32,13 @@ struct CreateTimer {
 class SceneCreater : public Component {
 public:
     std::vector<SceneCreaterData> dataList;
+    /// Nothing reads it.
     bool autoCreateScene = false;
     /// Publishes true when every entry has been placed.
     Subject<bool> onComplate;
     /// Numbers the objects and logs how long each took.
     bool isDebug = false;
+    /// Nothing reads it.
     Ref<Camera> targetCamear;
 
     void CreateScene() { Run(InstanceObjects()); }

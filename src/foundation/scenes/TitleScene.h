@@ -23,6 +23,7 @@ public:
     Ref<Button> newGameButton;
     /// The start button.
     Ref<Button> loadGameButton;
+    /// Nothing writes it.
     Ref<Label> chName;
     Ref<SceneObject> iconRoot;
     Ref<Image> iconImage;
@@ -33,6 +34,7 @@ public:
     Ref<ModalBaseManager> privacyPolicyView;
     Ref<Button> privacyPolicyOK;
     Ref<Button> privacyPolicyCansel;
+    /// Nothing reads it.
     Ref<ADManager> adView;
 
     Ref<CanvasGroup> loadingView;

@@ -7,6 +7,7 @@ class ModalBaseManager : public Component {
 public:
     Ref<CanvasGroup> modalView;
     Ref<SceneObject> itemWindow;
+    /// Nothing reads it.
     bool showAD = true;
     bool isOpen = false;
 

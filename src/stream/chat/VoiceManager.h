@@ -8,6 +8,7 @@ class VoiceManager : public SceneSingleton<VoiceManager> {
 public:
     /// The id of the utterance being spoken.
     std::string uid;
+    /// Nothing reads it.
     bool isDebugMute = false;
 
     /// Cuts off the comment being read, even when voices are switched off.

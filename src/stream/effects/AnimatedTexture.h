@@ -22,6 +22,7 @@ public:
         float FPS = 25;
     };
 
+    // Nothing reads these two: a flipbook plays whenever its object is active, and its animations repeat.
     bool PlayOnStart = true;
     bool Loop = true;
     TMap Map = TMap::Main;

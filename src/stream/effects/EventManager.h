@@ -29,6 +29,7 @@ public:
 
     Ref<ParticleSystem> moneyEffect;
     std::vector<Ref<ParticleSystem>> feverEffect;
+    /// Nothing reads it: the effects that follow an animation come with its row.
     std::vector<Ref<ParticleSystem>> animSyncEffect;
 
     // Banners.

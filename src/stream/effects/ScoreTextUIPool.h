@@ -3,7 +3,8 @@
 #include "platform/scene/ObjectPool.h"
 #include "stream/effects/ScoreTextUI.h"
 
-/// A pool of floating numbers of its own, for a user whose numbers must outlast the clearing of the shared pool.
+/// A pool of floating numbers apart from the scene's shared one. Nothing makes one: `ScoreTextManager` takes its
+/// numbers from the shared pool.
 class ScoreTextUIPool {
 public:
     explicit ScoreTextUIPool(ObjectTemplate numberTemplate) : numberTemplate(std::move(numberTemplate)) {}

@@ -16,6 +16,7 @@ public:
     Ref<Button> tapArea;
     /// How far in front of the camera the particles appear.
     float posZ = 1;
+    /// A finger is down on the tap area. Nothing else reads it.
     bool isDown = false;
 
     void CreateEffect(const ObjectTemplate& effect);

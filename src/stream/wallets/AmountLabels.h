@@ -7,14 +7,17 @@ class Label;
 // Labels that show the amounts of two broker messages. The game publishes neither: the stream's live labels belong to
 // its controller.
 
+/// An amount of money to show.
 struct BankMessage {
     double value = 0;
 };
 
+/// A view count to show.
 struct ViewMessage {
     double value = 0;
 };
 
+/// Shows each `BankMessage`.
 class MoneyTextLabel : public Component {
 public:
     Ref<Label> moneyLabel;
@@ -23,6 +26,7 @@ private:
     void Start() override;
 };
 
+/// Shows each `ViewMessage`.
 class ViewTextLabel : public Component {
 public:
     Ref<Label> label;
