@@ -26,8 +26,9 @@ void FrameRenderer::Draw(GLuint framebuffer) {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glClearColor(night.r, night.g, night.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-        // The title has time to spare once it is up, and the first 3D frame has none.
-        if (frames > 0) scene.Rehearse();
+        // The title has time to spare once it is up, and the first 3D frame has none. The compiler's megabytes, and
+        // whatever the start-up left free, go back as soon as the last shader is compiled, not frames later.
+        if (frames > 0 && scene.Rehearse()) GiveBackMemory();
     }
     // The scene is filled in, by the GPU or by other threads, while this one lays out the UI.
     glFlush();

@@ -10,7 +10,8 @@ class SceneRenderer {
 public:
     /// False when no camera covered the window, as on a scene of UI alone.
     bool Draw(GLuint window, int width, int height);
-    void Rehearse() { views.Rehearse(); }
+    /// True at the call that compiled the last of the usual shaders.
+    bool Rehearse() { return views.Rehearse(); }
     Bitmap Read(const RenderTarget& target);
 
 private:

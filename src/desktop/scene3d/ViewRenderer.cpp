@@ -25,8 +25,8 @@ std::vector<Material> UsualMaterials() {
 
 }  // namespace
 
-void ViewRenderer::Rehearse() {
-    if (isRehearsed) return;
+bool ViewRenderer::Rehearse() {
+    if (isRehearsed) return false;
     const std::vector<Material> materials = UsualMaterials();
     const bool isParticles = rehearsals == materials.size();
     const Material& material = isParticles ? sprites : materials[rehearsals++];
@@ -51,6 +51,7 @@ void ViewRenderer::Rehearse() {
     draw(isParticles ? SurfaceShaders::Stage::Particles : SurfaceShaders::Stage::Surface);
     if (material.outlineWidth > 0) draw(SurfaceShaders::Stage::Outline);
     glDepthMask(GL_TRUE);
+    return isRehearsed;
 }
 
 void ViewRenderer::Draw(const Camera& camera, float aspect) {

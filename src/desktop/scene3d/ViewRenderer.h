@@ -10,7 +10,8 @@ class ViewRenderer {
 public:
     void Draw(const Camera& camera, float aspect);
     /// Has the graphics driver compile the next of the usual shaders, which takes it a frame or two. Draws nothing.
-    void Rehearse();
+    /// True at the call that compiled the last of them.
+    bool Rehearse();
 
 private:
     void DrawPass(View::Pass pass);
