@@ -28,11 +28,7 @@ bool Between(int value, int min, int max) {
 }  // namespace
 
 DateTime DateTime::Now() {
-    return FromUtcTicks(Service<Clock>().UtcTicks());
-}
-
-DateTime DateTime::FromUtcTicks(std::int64_t utcTicks) {
-    const std::int64_t moment = InRange(utcTicks);
+    const std::int64_t moment = InRange(Service<Clock>().UtcTicks());
     return {InRange(moment + Service<Clock>().OffsetAt(moment)), Kind::Local};
 }
 

@@ -40,8 +40,6 @@ struct DateTime {
 
     /// The device's local time.
     static DateTime Now();
-    /// The device's local time at that moment.
-    static DateTime FromUtcTicks(std::int64_t utcTicks);
     /// Throws `std::invalid_argument` for a date or time that doesn't exist.
     static DateTime FromFields(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
                                Kind kind = Kind::Unspecified);

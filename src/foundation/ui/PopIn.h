@@ -18,10 +18,9 @@ public:
     /// Hides the view at once and deactivates its object.
     bool Close(CanvasGroup& view, bool& isOpen);
 
-    /// The animation alone, for a window with steps of its own around it.
-    void Play(Component& owner, CanvasGroup& view, SceneObject& panel, Component::Action onComplete = {});
+private:
+    void Play(Component& owner, CanvasGroup& view, SceneObject& panel, Component::Action onComplete);
     void Kill() { sequence.Cancel(); }
 
-private:
     Subscription sequence;
 };
