@@ -3,7 +3,7 @@
 FutureSamples RenderThread::Render(std::function<Samples()> render) {
     const std::lock_guard lock(mutex);
     wake.notify_one();
-    return tasks.emplace_back(std::move(render)).get_future();
+    return tasks.emplace_back([render = std::move(render)] { return PackedSamples(render()); }).get_future();
 }
 
 void RenderThread::Work(const std::stop_token& stop) {
@@ -11,7 +11,7 @@ void RenderThread::Work(const std::stop_token& stop) {
         std::unique_lock lock(mutex);
         wake.wait(lock, stop, [this] { return !tasks.empty(); });
         if (stop.stop_requested()) return;
-        std::packaged_task<Samples()> task = std::move(tasks.front());
+        std::packaged_task<PackedSamples()> task = std::move(tasks.front());
         tasks.pop_front();
         lock.unlock();
         task();

@@ -63,16 +63,23 @@ void Mixer::Fill(std::span<float> output) {
 }
 
 void Mixer::Add(Channel& channel, std::span<float> output) const {
-    const Samples& samples = channel.samples.get();
+    const PackedSamples& samples = channel.samples.get();
+    const std::size_t frames = samples.Frames();
     const float target = channel.stopped ? 0 : channel.volume * masterVolume;
     // A loop starts in the middle of a wave, so it alone fades in.
     if (channel.position == 0 && !channel.loop) channel.gain = target;
     for (std::size_t i = 0; i + 1 < output.size(); i += 2) {
-        if (channel.loop && channel.position == samples.size()) channel.position = 0;
-        if (channel.position == samples.size()) break;
+        if (channel.loop && channel.position == frames) channel.position = 0;
+        if (channel.position == frames) break;
+        if (const std::size_t stretch = channel.position / PackedSamples::stretchFrames;
+            stretch != channel.unpackedStretch) {
+            samples.Unpack(stretch, PackedSamples::Stretch(channel.unpacked));
+            channel.unpackedStretch = stretch;
+        }
+        const std::size_t at = 2 * (channel.position++ % PackedSamples::stretchFrames);
         channel.gain = std::clamp(target, channel.gain - fadeStep, channel.gain + fadeStep);
-        output[i] += samples[channel.position++] * channel.gain / 32768;
-        output[i + 1] += samples[channel.position++] * channel.gain / 32768;
+        output[i] += channel.unpacked[at] * channel.gain / 32768;
+        output[i + 1] += channel.unpacked[at + 1] * channel.gain / 32768;
     }
-    channel.finished = (channel.stopped && channel.gain == 0) || (!channel.loop && channel.position == samples.size());
+    channel.finished = (channel.stopped && channel.gain == 0) || (!channel.loop && channel.position == frames);
 }

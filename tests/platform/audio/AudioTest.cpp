@@ -48,8 +48,8 @@ struct Audio : testing::Test {
 };
 
 FutureSamples Steady(std::size_t frames, std::int16_t value) {
-    std::promise<Samples> promise;
-    promise.set_value(Samples(2 * frames, value));
+    std::promise<PackedSamples> promise;
+    promise.set_value(PackedSamples(Samples(2 * frames, value)));
     return promise.get_future();
 }
 
@@ -120,12 +120,12 @@ TEST_F(Audio, ASourcePlaysOneClipAtATimeAndEndsWithItsScene) {
 
 TEST(Mixer, ASoundWaitsForItsSamplesAndALoopHasNoGap) {
     Mixer mixer;
-    std::promise<Samples> rendering;
+    std::promise<PackedSamples> rendering;
     mixer.Play(1, rendering.get_future(), 0.5f, true);
     EXPECT_THAT(Pull(mixer, 100), Each(0.f));
     EXPECT_TRUE(mixer.IsPlaying(1));
 
-    rendering.set_value(Samples(2 * 37, 16384));
+    rendering.set_value(PackedSamples(Samples(2 * 37, 16384)));
     Pull(mixer, 2000);
     EXPECT_THAT(Pull(mixer, 100), Each(0.25f));
 }
@@ -147,4 +147,59 @@ TEST(Mixer, APileOfSoundsNeverClips) {
     for (SoundId id = 1; id <= 20; ++id) mixer.Play(id, Steady(10, -30000), 1, false);
     EXPECT_THAT(Pull(mixer, 10), Each(testing::AllOf(testing::Gt(-1.f), testing::Lt(-0.9f))));
     EXPECT_FALSE(mixer.IsPlaying(20));
+}
+
+TEST(PackedSamples, UnpackExactlyWhateverTheyHoldAndAreSmallerForMusic) {
+    const auto wave = [](std::size_t frames, auto sample) {
+        Samples samples(2 * frames);
+        for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = sample(i);
+        return samples;
+    };
+    std::uint32_t noise = 1;
+    const auto random = [&noise](std::size_t) {
+        noise = noise * 1664525 + 1013904223;
+        return static_cast<std::int16_t>(noise >> 16);
+    };
+    const auto tone = [](std::size_t i) {
+        return static_cast<std::int16_t>(12000 * std::sin(0.01 * static_cast<double>(i / 2) + (i % 2) * 0.3));
+    };
+    // The widest sides and the sharpest turns, which need the longest misses.
+    const auto extremes = [](std::size_t i) {
+        return static_cast<std::int16_t>((i / 2 + i) % 3 == 0 ? 32767 : -32768);
+    };
+    constexpr std::size_t stretch = PackedSamples::stretchFrames;
+    const std::vector<Samples> cases = {
+        {},
+        wave(1, extremes),
+        wave(37, random),
+        wave(stretch, tone),
+        wave(stretch + 1, extremes),
+        wave(3 * stretch + 5, random),
+        wave(3 * stretch + 5, tone),
+    };
+    for (const Samples& samples : cases) {
+        SCOPED_TRACE(samples.size());
+        const PackedSamples packed(samples);
+        ASSERT_EQ(packed.Frames(), samples.size() / 2);
+        Samples unpacked;
+        std::vector<std::int16_t> buffer(2 * stretch);
+        for (std::size_t i = 0; i < packed.Stretches(); ++i) {
+            const std::size_t frames = packed.Unpack(i, PackedSamples::Stretch(buffer));
+            unpacked.insert(unpacked.end(), buffer.begin(), buffer.begin() + 2 * frames);
+        }
+        EXPECT_EQ(unpacked, samples);
+    }
+    EXPECT_LT(PackedSamples(cases[6]).Bytes(), 2 * cases[6].size() * 2 / 3);
+}
+
+TEST(Mixer, PlaysEverySampleInOrderAcrossItsStretches) {
+    Samples samples(2 * (PackedSamples::stretchFrames + 100));
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<std::int16_t>(i % 2 ? -(i / 2) : i / 2);
+    std::promise<PackedSamples> promise;
+    promise.set_value(PackedSamples(samples));
+    Mixer mixer;
+    mixer.Play(1, promise.get_future(), 0.25f, false);
+    const std::vector<float> heard = Pull(mixer, samples.size() / 2 + 10);
+    for (std::size_t i = 0; i < samples.size(); ++i) ASSERT_FLOAT_EQ(heard[i], samples[i] * 0.25f / 32768) << i;
+    EXPECT_FALSE(mixer.IsPlaying(1));
 }
