@@ -13,6 +13,7 @@
 
 /// Chooses between `itemData` and `itemDataTap`.
 enum class ItemDataType { NOMAL, TAP_MULTIPLY };
+/// How a skill button stands: charging, ready, or running. It is stored as it is.
 enum class EXECUTION_STATE { CHAGE, READY, COUNTDOWN };
 
 /// The player's numbers and identity.

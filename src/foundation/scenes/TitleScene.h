@@ -12,6 +12,7 @@ class Label;
 class ModalBaseManager;
 class NameInputManager;
 
+/// Which buttons the title shows. The title begins in `LOAD`; nothing enters `LOADING`.
 enum class TITLE_STATE { INIT, LOAD, LOADING };
 
 /// The controller of the title screen. Its start button is the first save point of a new player, and loads the stream

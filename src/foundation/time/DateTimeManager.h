@@ -5,6 +5,7 @@
 #include "foundation/scenes/SceneSingleton.h"
 #include "foundation/time/DateTime.h"
 
+/// A time against now.
 enum class TimeComparisonList { Future, Even, Past };
 
 /// Turns points in time into the texts that the save stores and back, measures time against the device clock, and
