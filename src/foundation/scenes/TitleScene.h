@@ -24,7 +24,7 @@ public:
     Ref<Button> newGameButton;
     /// The start button.
     Ref<Button> loadGameButton;
-    /// Nothing writes it.
+    /// Nothing writes its text.
     Ref<Label> chName;
     Ref<SceneObject> iconRoot;
     Ref<Image> iconImage;

@@ -18,7 +18,7 @@ public:
     Ref<WalkingCharacter> character;
     Ref<WalkingCharacter> targetCharacter;
     Ref<CharacterAnimator> characterAnimator;
-    /// The motion that the character stands in.
+    /// The motion that the character stands in. Nothing reads it.
     AnimationClipPtr state;
 
     /// An unknown id gives the default look. The character's own animator takes the model over a frame later.

@@ -33,7 +33,7 @@ struct SkilDataRow {
 
 using SkilDataRowPtr = std::shared_ptr<const SkilDataRow>;
 
-/// What a skill shows and plays, apart from its rules.
+/// What a skill shows and plays, apart from its rules. Nothing makes one: the buttons read their rows.
 struct SkilData {
     int skilID = 0;
     AnimationDataRowPtr animData;
