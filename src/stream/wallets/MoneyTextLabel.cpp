@@ -1,4 +1,4 @@
-#include "stream/wallets/AmountLabels.h"
+#include "stream/wallets/MoneyTextLabel.h"
 
 #include "foundation/text/DoubleExtensions.h"
 #include "platform/reactive/Broker.h"
@@ -7,9 +7,4 @@
 void MoneyTextLabel::Start() {
     Subscribe(Broker::Of<BankMessage>(),
               [this](const BankMessage& message) { moneyLabel->text = ToReadableString(message.value); });
-}
-
-void ViewTextLabel::Start() {
-    Subscribe(Broker::Of<ViewMessage>(),
-              [this](const ViewMessage& message) { label->text = ToReadableString(message.value); });
 }
