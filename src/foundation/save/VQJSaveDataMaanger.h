@@ -5,6 +5,8 @@
 
 /// Owns the scene's save tree: reads it when the scene starts, writes it whole when a scene controller asks, and
 /// counts focused play time. Everything else changes `data` in memory. The class's spelling is its public name.
+/// The two parts that reach up to other folders have files of their own: ApplySettings.cpp puts the options into
+/// effect, and VQJSaveDataMaangerUploads.cpp writes the bodies of the uploads.
 class VQJSaveDataMaanger : public SceneSingleton<VQJSaveDataMaanger> {
 public:
     static constexpr const char* saveKey = "glowreach";
