@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/services/BuildSettings.h"
+#include "platform/text/Utf8.h"
 
 namespace {
 
@@ -130,6 +131,12 @@ int Asset::Int() const {
 
 bool Asset::Bool() const {
     return value->is_boolean() ? value->get<bool>() : OneOf<bool>({{"true", true}, {"false", false}});
+}
+
+char32_t Asset::Character() const {
+    const std::u32string text = utf8::Decode(Text());
+    Require(text.size() == 1, "should be one character");
+    return text.front();
 }
 
 Color Asset::AsColor() const {

@@ -41,6 +41,8 @@ public:
     float Float() const { return static_cast<float>(Double()); }
     int Int() const;
     bool Bool() const;
+    /// A text of exactly one character, such as an icon.
+    char32_t Character() const;
     /// "#RRGGBB" or "#RRGGBBAA".
     Color AsColor() const;
     Vec2 AsVec2() const;

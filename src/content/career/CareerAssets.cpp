@@ -4,6 +4,7 @@
 
 #include "content/Texts.h"
 #include "content/characters/AnimationAssets.h"
+#include "platform/text/Utf8.h"
 
 namespace {
 
@@ -72,7 +73,14 @@ CareerAssets::CareerAssets()
     const Asset shop = Asset::Load("career/shop.json");
     prices.skinPrice = shop["skinPrice"].Int();
     ticketPrice = shop["ticketPrice"].Int();
-    for (const Asset& pack : shop["packs"].Items()) {
-        packs.push_back({ReadTextRow(pack), pack["icon"].Text(), pack["hour"].Int(), pack["price"].Int()});
+    packs = ReadPacks(shop["packs"]);
+}
+
+std::vector<CareerAssets::Pack> ReadPacks(const Asset& packs) {
+    std::vector<CareerAssets::Pack> read;
+    for (const Asset& pack : packs.Items()) {
+        read.push_back({ReadTextRow(pack), utf8::Encode(std::u32string(1, pack["icon"].Character())),
+                        pack["hour"].Int(), pack["price"].Int()});
     }
+    return read;
 }

@@ -26,3 +26,6 @@ struct CareerAssets {
 
     CareerAssets();
 };
+
+/// Reads the shop's income packs, each with a one-character icon.
+std::vector<CareerAssets::Pack> ReadPacks(const Asset& packs);

@@ -18,6 +18,8 @@ Rig::Rig(const Asset& asset) {
         AddBone(bone, paired ? name + "L" : name, 0);
         if (paired) AddBone(bone, name + "R", 1);
     }
+    // The clips move the whole body by the first bone.
+    asset["bones"].Require(!bones.empty(), "a rig needs a bone");
     for (const auto& [name, skin] : asset["skins"].Members()) {
         const Vec2 heights = skin["between"].AsVec2();
         skin.Require(heights[0] > heights[1], "the heights must fall");

@@ -5,16 +5,13 @@
 #include "content/Texts.h"
 #include "content/assets/Asset.h"
 #include "content/characters/AnimationAssets.h"
-#include "platform/text/Utf8.h"
 
 namespace {
 
 constexpr std::size_t skillCount = 8;
 
 TexturePtr ReadIcon(const Asset& row) {
-    const std::u32string icon = utf8::Decode(row["icon"].Text());
-    row.Require(icon.size() == 1, "the icon should be one character");
-    return GlyphTexture(icon.front());
+    return GlyphTexture(row["icon"].Character());
 }
 
 ItemDataRow ReadItem(const Asset& row, ItemDataType type) {

@@ -79,7 +79,13 @@ TEST_F(Characters, BrokenPartsAndClipsNameTheirFault) {
     const auto complaint = [this](std::string_view text) -> std::string {
         try {
             const Asset asset = Asset::Parse("x.json", text);
-            asset.Has("clips") ? void(ReadClips(asset, rig)) : PartKit(rig).Read(asset);
+            if (asset.Has("bones")) {
+                Rig{asset};
+            } else if (asset.Has("clips")) {
+                ReadClips(asset, rig);
+            } else {
+                PartKit(rig).Read(asset);
+            }
         } catch (const AssetError& error) {
             return error.what();
         }
@@ -91,6 +97,7 @@ TEST_F(Characters, BrokenPartsAndClipsNameTheirFault) {
              {R"({"hat": [{"ball": [1, 1, 1], "on": "nose"}]})", "no bone \"nose\""},
              {R"({"hat": [{"lathe": ["hair", [1, 1]]}]})", "two points"},
              {R"({"poses": {}, "clips": {"nod": {"keys": [{"time": 1}, {"time": 1}]}}})", "order of time"},
+             {R"({"bones": {}, "skins": {}})", "bones: a rig needs a bone"},
          }) {
         EXPECT_NE(complaint(text).find(words), std::string::npos) << complaint(text);
     }

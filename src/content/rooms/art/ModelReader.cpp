@@ -24,7 +24,7 @@ std::vector<Vec3> ReadPlaces(const Asset& part) {
     if (starts.empty()) starts.emplace_back(0);
 
     const Vec3 at = part.AsVec3("at", Vec3(0));
-    const int count = part.Int("repeat", 1);
+    const int count = ReadCount(part, "repeat", 1, 1);
     const Vec3 step = count > 1 ? part["step"].AsVec3() : Vec3(0);
     std::vector<Vec3> places;
     for (const Vec3 start : starts) {
@@ -37,7 +37,7 @@ Dressing ReadDressing(const Asset& part, const RoomPalette& palette) {
     Dressing dressing{.turn = part.AsVec3("turn", Vec3(0)),
                       .places = ReadPlaces(part),
                       .colors = palette.ReadColors(part),
-                      .around = part.Int("around", 1),
+                      .around = ReadCount(part, "around", 1, 1),
                       .mirror = part.Bool("mirror", false)};
     if (part.Has("top")) dressing.top = palette.Read(part["top"]);
     if (part.Has("glow")) dressing.glow = part["glow"].Float();

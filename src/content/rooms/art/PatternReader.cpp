@@ -81,8 +81,10 @@ Pattern ReadMotifs(const Asset& layer, const RoomPalette& palette) {
                                                                {"cloud", Cloud},
                                                                {"paw", Paw},
                                                                {"note", Note}});
-    return [grid = ReadGrid(layer, palette, "motifs"), shape, radius = layer["size"].Float() / 2,
-            jitter = layer.Float("jitter", 0), tilt = glm::radians(layer.Float("tilt", 0))](Vec2 uv, float pixel) {
+    const float size = layer["size"].Float();
+    layer["size"].Require(size > 0, "should be above 0");
+    return [grid = ReadGrid(layer, palette, "motifs"), shape, radius = size / 2, jitter = layer.Float("jitter", 0),
+            tilt = glm::radians(layer.Float("tilt", 0))](Vec2 uv, float pixel) {
         Grid::Cell cell = grid.At(uv);
         Vec2 p = cell.local;
         for (int axis = 0; axis < 2; ++axis)
@@ -95,7 +97,9 @@ Pattern ReadMotifs(const Asset& layer, const RoomPalette& palette) {
 
 /// Overlapping fans of rings, like waves on a kimono.
 Pattern ReadScales(const Asset& layer, const RoomPalette& palette) {
-    return [grid = ReadGrid(layer, palette, "scales"), rings = layer.Float("rings", 3)](Vec2 uv, float pixel) {
+    const float rings = layer.Float("rings", 3);
+    if (rings <= 0) layer["rings"].Fail("should be above 0");
+    return [grid = ReadGrid(layer, palette, "scales"), rings](Vec2 uv, float pixel) {
         const float radius = 0.58f / grid.count.x;
         float fromCentre = 0;
         for (float row = std::floor(uv.y * grid.count.y) - 2; row <= uv.y * grid.count.y + 1; ++row) {

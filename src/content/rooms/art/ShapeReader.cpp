@@ -6,12 +6,6 @@ namespace {
 
 using Outline = std::vector<Vec2>;
 
-int ReadCount(const Asset& part, std::string_view key, int fallback, int least) {
-    const int count = part.Int(key, fallback);
-    if (count < least) part[key].Fail("is too few");
-    return count;
-}
-
 Outline ReadPoints(const Asset& list, std::size_t least) {
     Outline points;
     for (const Asset& point : list.Items()) points.push_back(point.AsVec2());
@@ -86,8 +80,17 @@ Vec2 ReadSize(const Asset& size) {
     return size.IsList() ? size.AsVec2() : Vec2(size.Float());
 }
 
+/// Corners rounded by more than half the shorter side would cross over one another.
+Outline ReadRectangle(const Asset& part) {
+    const Vec2 size = ReadSize(part["rect"]);
+    const float round = part.Float("round", 0);
+    if (round < 0 || (round > 0 && round > std::min(size.x, size.y) / 2))
+        part["round"].Fail("should be from 0 to half the shorter side");
+    return Rectangle(size, round);
+}
+
 Outline ReadOutline(const Asset& part) {
-    if (part.Has("rect")) return Rectangle(ReadSize(part["rect"]), part.Float("round", 0));
+    if (part.Has("rect")) return ReadRectangle(part);
     const Asset figure = part["figure"];
     if (figure.IsList()) return ReadPoints(figure, 3);
     Outline points = Figure(figure, ReadCount(part, "sides", 12, 3));
@@ -179,6 +182,12 @@ ModelRecipe ReadShadow(const Asset& part) {
 }
 
 }  // namespace
+
+int ReadCount(const Asset& part, std::string_view key, int fallback, int least) {
+    const int count = part.Int(key, fallback);
+    if (count < least) part[key].Fail("is too few");
+    return count;
+}
 
 ModelRecipe ReadShape(const Asset& part) {
     using Reader = ModelRecipe (*)(const Asset&);

@@ -17,3 +17,6 @@ inline constexpr int light = 2;
 
 /// The bare shape that a part of a model names, as assets/rooms/README.md lists them.
 ModelRecipe ReadShape(const Asset& part);
+
+/// The member `key` of `part`, or `fallback` in its absence; fewer than `least` is a complaint.
+int ReadCount(const Asset& part, std::string_view key, int fallback, int least);

@@ -16,6 +16,7 @@ public:
     NightLight(const Asset& file, const RoomPalette& palette) : ambient(Rgb(palette.Read(file["ambient"]))) {
         for (const Asset& lamp : file["lights"].Items()) {
             lamps.push_back({lamp["at"].AsVec3(), lamp["reach"].Float(), Rgb(palette.Read(lamp["color"]))});
+            lamp["reach"].Require(lamps.back().reach > 0, "should be above 0");
         }
     }
 
