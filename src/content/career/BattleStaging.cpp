@@ -39,7 +39,7 @@ ObjectTemplate HitSparks() {
                                          .size = {0.1f, 0.18f},
                                          .endScale = 0.4f,
                                          .spin = 360}};
-    return {"hitSparks", [emitters](SceneObject& object) { object.Add<ParticleSystem>(emitters); }};
+    return ParticleSystem::Template("hitSparks", emitters);
 }
 
 /// A slanted ribbon that sweeps in with a fighter's name and rank, and out again.

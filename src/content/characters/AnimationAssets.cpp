@@ -43,7 +43,7 @@ Emitter ReadEmitter(const Asset& asset) {
 ObjectTemplate ReadEffect(const std::string& name, const Asset& asset) {
     std::vector<Emitter> emitters;
     for (const Asset& emitter : asset.Items()) emitters.push_back(ReadEmitter(emitter));
-    return {name, [emitters](SceneObject& object) { object.Add<ParticleSystem>(emitters); }};
+    return ParticleSystem::Template(name, std::move(emitters));
 }
 
 SHAPE_TYPE ReadShapeType(const Asset& name) {

@@ -122,10 +122,6 @@ std::vector<Emitter> Fever() {
     return emitters;
 }
 
-ObjectTemplate Pooled(std::string name, std::vector<Emitter> emitters) {
-    return {std::move(name), [emitters](SceneObject& object) { object.Add<ParticleSystem>(emitters); }};
-}
-
 ParticleSystem& AddBeforeCamera(Camera& camera, std::string name, std::vector<Emitter> emitters) {
     SceneObject& object = camera.Object().AddChild(std::move(name));
     object.localPosition = forwardAxis * distance;
@@ -140,7 +136,8 @@ void AddParticles(StreamScene& scene) {
     events.feverEffect = {AddBeforeCamera(*scene.camera, "feverEffect", Fever())};
 
     auto& taps = scene.root.AddChild("TapEffect").Add<TapEffect>();
-    taps.effectTemplate = {Pooled("tapRipple", TapRipple()), Pooled("tapBurst", TapBurst())};
+    taps.effectTemplate = {ParticleSystem::Template("tapRipple", TapRipple()),
+                           ParticleSystem::Template("tapBurst", TapBurst())};
     taps.targetCamera = scene.camera;
     taps.tapArea = scene.gm.tapArea;
     taps.posZ = distance;

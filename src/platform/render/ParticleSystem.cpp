@@ -71,6 +71,11 @@ void Emit(const Emitter& emitter, std::uint64_t seed, double elapsed, double sto
 
 }  // namespace
 
+ObjectTemplate ParticleSystem::Template(std::string name, std::vector<Emitter> emitters) {
+    return {std::move(name),
+            [emitters = std::move(emitters)](SceneObject& object) { object.Add<ParticleSystem>(emitters); }};
+}
+
 void ParticleSystem::Play() {
     playedAt = Loop().Now();
     stoppedAt = never;

@@ -7,6 +7,7 @@
 #include "platform/math/Math.h"
 #include "platform/render/ParticleSprites.h"
 #include "platform/scene/Listed.h"
+#include "platform/scene/ObjectTemplate.h"
 
 /// One stream or burst of like particles, in its object's space. A `Vec2` here is a range to draw from.
 struct Emitter {
@@ -66,6 +67,9 @@ public:
     std::vector<Emitter> emitters;
 
     explicit ParticleSystem(std::vector<Emitter> emitters = {}) : emitters(std::move(emitters)) {}
+
+    /// An object that carries nothing but a system of these emitters, as a pool or a cue makes it.
+    static ObjectTemplate Template(std::string name, std::vector<Emitter> emitters);
 
     /// Starts afresh, with new draws.
     void Play();
