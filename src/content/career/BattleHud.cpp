@@ -66,6 +66,8 @@ void AddBattleHud(BattleManager& battle) {
     constexpr float bubbleTop = gaugesHeight + theme::margin;
     battle.message =
         AddSpeechBubble(hud, "message", {Centre(690), Top(bubbleTop, battleBubbleBottom - bubbleTop)}, Align::End);
+    // The rival's words stay readable over the numbers of taps high on the screen; the announcements still lie over it.
+    battle.message->Object().Parent()->Get<Widget>()->depth = theme::depth::effects - 1;
 
     const Span bottom = Bottom(theme::bannerHeight + theme::gap, theme::touchSize);
     battle.giveupButton = ActionButton(hud, "giveupButton", {Right(theme::margin, 210), bottom},
