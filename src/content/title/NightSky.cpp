@@ -5,6 +5,7 @@
 #include "content/kit/Kit.h"
 #include "platform/render/ParticleSprites.h"
 #include "platform/services/Random.h"
+#include "platform/ui/Canvas.h"
 
 using namespace kit;
 
@@ -64,9 +65,9 @@ void AddWindows(SceneObject& tower, Vec2 size, Random& random) {
     }
 }
 
-/// A row of towers wide enough for the widest window.
+/// A row of towers wide enough for a window that fills a display of 32:9, the widest sold.
 void AddSkyline(SceneObject& sky, Random& random, float height, Color top, Color bottom, bool isLit) {
-    constexpr float halfWidth = 1000;
+    constexpr float halfWidth = Canvas::designSize.y * 32 / 9 / 2;
     for (float x = -halfWidth; x < halfWidth;) {
         const Vec2 size{random.Float(62, 116), height * random.Float(0.55f, 1)};
         const Box box{Centre(size.x, x + size.x / 2), Bottom(-10, size.y)};
