@@ -13,11 +13,11 @@ namespace {
 constexpr float numberScale = 0.66f;
 constexpr float lift = 190;
 // Where the numbers of taps on the avatar's face rise instead, in units below and beside the point.
-constexpr float bodyDrop = 165;
+constexpr float bodyDrop = 225;
 constexpr float bodyHalfWidth = 170;
 // How far a hyper chat's number stands below the line of the others, in the label's units, so that it starts on the
 // face rather than above it.
-constexpr float hyperChatDrop = 150;
+constexpr float hyperChatDrop = 195;
 
 /// Pops each number in on the next of a few lanes, so that taps on one spot stay readable. The money that a tap finds
 /// comes in the same frame as its views, and stands a line above them rather than beside them. The automatic taps and
@@ -34,12 +34,13 @@ class Scatter : public Component {
         float centreSide = 0;
     };
 
+    // Lanes are wider apart than a number such as "+3.14k" is long, and a lane is taken again only once its last number
+    // has risen above where the new one's money would stand, at five taps a second.
     static constexpr float rowHeight = 100;
-    static constexpr float laneStep = 55;
-    static constexpr float laneWidth = 240;
+    static constexpr float laneWidth = 263;
 
     void OnRunningChanged(bool running) override {
-        static constexpr float lanes[] = {-0.5f, 0.5f, -1, 0, 1};
+        static constexpr float lanes[] = {-0.5f, 0.5f, -1.5f, 1.5f};
         if (!running) return;
         Turn& turn = Service<Turn>();
         if (turn.frame != Loop().Now()) {
@@ -48,10 +49,8 @@ class Scatter : public Component {
             turn.lane = turn.count++ % std::size(lanes);
         }
         row = turn.inFrame++;
-        // Lanes side by side start at heights a line apart, so that long numbers don't run into one another.
         const float side = lanes[turn.lane];
-        const float y = static_cast<float>(turn.lane) * laneStep + static_cast<float>(row) * rowHeight;
-        Place(side * laneWidth, y, side * -8);
+        Place(side * laneWidth, static_cast<float>(row) * rowHeight, side * -6);
         Punch(*this, 0.4f);
         // The number is placed after it comes out of the pool, and moves once the tweens run.
         placing = EveryFrame(Phase::Watches, [this] {
@@ -98,7 +97,7 @@ void BuildNumber(SceneObject& object) {
     object.localScale = Vec3(numberScale);
     auto& number = object.Add<ScoreTextUI>();
     number.cg = object.Add<CanvasGroup>();
-    number.move = {0, 200, 0};
+    number.move = {0, 260, 0};
     // It stands on a line above the point: clear of the finger, and of the avatar's eyes at the screen's centre.
     number.label = Text(object, "label", {Stretch(), Stretch(-lift, lift)}, {.align = Align::Centre});
     number.label->vertical = Align::End;
