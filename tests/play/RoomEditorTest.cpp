@@ -180,6 +180,20 @@ TEST(RoomEditor, NeitherTheAvatarNorTheCameraLeavesTheRoom) {
     }
 }
 
+// A mouse can cross the window and press its right button within one frame.
+TEST(RoomEditor, TheRightButtonTurnsTheViewOnlyByWhatTheMouseMovesWhileItIsHeld) {
+    Decorator player;
+    const SceneObject& camera = RoomEditUtil::Instance()->mainCam->Object();
+    const Vec3 before = camera.Forward();
+    player.GetDriver().Post({.type = InputEvent::Type::MouseMotion, .amount = {0, 600}});
+    player.GetDriver().Post({.type = InputEvent::Type::KeyDown, .text = std::string(rightMouseKey)});
+    player.Frames(1);
+    EXPECT_GT(glm::dot(before, camera.Forward()), 0.9999f);
+    player.GetDriver().Post({.type = InputEvent::Type::MouseMotion, .amount = {120, 0}});
+    player.Frames(1);
+    EXPECT_LT(glm::dot(before, camera.Forward()), 0.999f);
+}
+
 // At the top of the window the header would hide all but a sliver of it.
 TEST(RoomEditor, TheFirstViewLeavesOutTheCeilingLamp) {
     for (const Screen screen : {Screen{540, 960}, Screen{768, 1024}, Screen{1080, 2340}}) {

@@ -29,6 +29,8 @@ void Input::TakeIn(const InputEvent& event) {
         case Wheel: wheel += event.amount.y; break;
         case MouseMotion: mouseMotion += event.amount; break;
         case KeyDown:
+            // The way to the spot where the button is pressed is no part of the drag that it starts.
+            if (event.text == rightMouseKey) mouseMotion = Vec2(0);
             if (held.insert(event.text).second) pressed.insert(event.text);
             break;
         case KeyUp: held.erase(event.text); break;

@@ -76,6 +76,7 @@ public:
     bool WasKeyPressed(std::string_view key) const { return pressed.contains(key); }
     /// Of this frame.
     float Wheel() const { return wheel; }
+    /// Of this frame; from the moment that the right button went down, if it went down in this frame.
     Vec2 MouseMotion() const { return mouseMotion; }
 
 private:
