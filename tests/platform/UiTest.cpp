@@ -76,6 +76,13 @@ std::vector<std::string> Lines(const TextLayout& layout) {
 
 }  // namespace
 
+TEST_F(Ui, AWidthLimitCentresAWidgetOnlyWhereItsBoxWouldBeWider) {
+    Widget& bar = root.AddChild("bar").Add<Widget>(Box{Stretch(10), Top(0, 50)});
+    bar.maxWidth = 400;
+    EXPECT_EQ(bar.Layout({1000, 500}), (Rect{{300, 0}, {700, 50}}));
+    EXPECT_EQ(bar.Layout({300, 500}), (Rect{{10, 0}, {290, 50}}));
+}
+
 TEST_F(Ui, EveryFingerPressesButOnlyOneClickIsDeliveredInAFrame) {
     auto& button = Add<Button>(root);
     int downs = 0;

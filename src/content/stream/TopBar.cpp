@@ -2,6 +2,7 @@
 
 #include "content/stream/Motion.h"
 #include "content/stream/StreamAreas.h"
+#include "platform/ui/Canvas.h"
 #include "stream/GameManager.h"
 #include "stream/stage/LevelDataGUI.h"
 
@@ -88,6 +89,8 @@ void AddGauge(GameManager& gm, SceneObject& bar) {
 
 void AddTopBar(StreamScene& scene) {
     SceneObject& bar = Group(*scene.streamHud, "topBar", {Stretch(theme::gap), Top(0, hud::topBarHeight)});
+    // In a window wider than 3:4, as a maximised one on a desktop, the counters stay near their icons.
+    bar.Get<Widget>()->maxWidth = Canvas::designSize.y * 3 / 4 - 2 * theme::gap;
     AddChannel(scene, bar);
     AddCounters(scene.gm, bar);
     AddGauge(scene.gm, bar);

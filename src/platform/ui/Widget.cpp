@@ -19,7 +19,13 @@ void Widget::MoveToScreenPoint(Vec2 point) {
 
 Rect Widget::Layout(Vec2 parentSize) const {
     const GridLayout* grid = Object().Parent()->Get<GridLayout>();
-    return grid ? grid->CellOf(Object(), parentSize) : box.In(parentSize);
+    Rect layout = grid ? grid->CellOf(Object(), parentSize) : box.In(parentSize);
+    if (maxWidth && layout.Size().x > *maxWidth) {
+        const float middle = layout.Centre().x;
+        layout.min.x = middle - *maxWidth / 2;
+        layout.max.x = middle + *maxWidth / 2;
+    }
+    return layout;
 }
 
 Placement Widget::Place(const Placement& parent, const Rect& layout, float extraScale) const {

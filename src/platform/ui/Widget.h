@@ -17,6 +17,8 @@ public:
     /// Lifts this widget and its descendants over everything of a lower depth.
     std::optional<int> depth;
     bool clipsChildren = false;
+    /// Keeps a widget that its box would make wider to this width, centred on where the box puts it.
+    std::optional<float> maxWidth;
 
     explicit Widget(Box box = {}) : box(box) {}
 
