@@ -1,7 +1,9 @@
 #include "platform/render/ModelPicture.h"
 
 #include <algorithm>
+#include <future>
 #include <map>
+#include <thread>
 
 #include "platform/render/Lighting.h"
 
@@ -10,6 +12,14 @@ namespace {
 /// Samples to a pixel, each way.
 constexpr int oversampling = 2;
 constexpr float fittedShare = 0.92f;
+/// A portrait shown larger than before is painted on its own, so its rows are shared out.
+constexpr unsigned mostPainters = 4;
+
+/// Rows `first`, `first + step`, and so on.
+struct RowSet {
+    int first = 0;
+    int step = 1;
+};
 
 Vec4 Channels(Color color) {
     return {color.r, color.g, color.b, color.a};
@@ -31,6 +41,7 @@ Vec4 Sample(const Bitmap& bitmap, bool repeats, Vec2 uv) {
 }
 
 /// A small rasteriser that shades as the host's shaders do. Positions are in view space until `Draw` projects them.
+/// Threads may share the rows out, each drawing every triangle in the same order over rows of its own.
 class Easel {
 public:
     Easel(glm::ivec2 size, Vec2 centre, float height, Quat camera)
@@ -41,17 +52,22 @@ public:
           colors(size.x * size.y, Vec4(0)),
           depths(colors.size(), std::numeric_limits<float>::lowest()) {}
 
-    void Draw(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices,
-              const Material& material) {
-        const Texture* texture =
-            material.mainTexture && material.mainTexture->paint ? material.mainTexture.get() : nullptr;
+    /// Paints the material's texture, before the rows are shared out.
+    void Prepare(const Material& material) {
+        const Texture* texture = TextureOf(material);
         if (texture && !bitmaps.contains(texture)) bitmaps[texture] = texture->Painted();
-        const Bitmap* bitmap = texture ? &bitmaps[texture] : nullptr;
+    }
+
+    /// Fills only the given rows.
+    void Draw(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices, const Material& material,
+              RowSet rows) {
+        const Texture* texture = TextureOf(material);
+        const Bitmap* bitmap = texture ? &bitmaps.at(texture) : nullptr;
 
         for (std::size_t i = 0; i < indices.size(); i += 3) {
             const Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
             const auto shade = [&](Vec3 w) { return Shade(Between(a, b, c, w), material, bitmap); };
-            Fill({a.position, b.position, c.position}, material.doubleSided ? 0 : 1, material.blending, shade);
+            Fill({a.position, b.position, c.position}, material.doubleSided ? 0 : 1, material.blending, rows, shade);
             if (material.outlineWidth <= 0 || a.outline + b.outline + c.outline == 0) continue;
 
             const auto pushed = [&](const Vertex& v) {
@@ -60,7 +76,7 @@ public:
             const auto ink = [&](Vec3 w) {
                 return Base(Between(a, b, c, w), material) * Channels(material.outlineColor);
             };
-            Fill({pushed(a), pushed(b), pushed(c)}, -1, Blending::Opaque, ink);
+            Fill({pushed(a), pushed(b), pushed(c)}, -1, Blending::Opaque, rows, ink);
         }
     }
 
@@ -77,6 +93,10 @@ public:
     }
 
 private:
+    static const Texture* TextureOf(const Material& material) {
+        return material.mainTexture && material.mainTexture->paint ? material.mainTexture.get() : nullptr;
+    }
+
     struct Fragment {
         Vec3 normal;
         Vec2 uv;
@@ -118,7 +138,7 @@ private:
 
     /// `side` is 1 to draw the triangle's front, -1 its back, 0 either.
     template <class Shader>
-    void Fill(std::array<Vec3, 3> corners, int side, Blending blending, const Shader& shader) {
+    void Fill(std::array<Vec3, 3> corners, int side, Blending blending, RowSet rows, const Shader& shader) {
         for (Vec3& corner : corners) corner = {(Vec2(corner) - centre) * scale + Vec2(size) * 0.5f, corner.z};
         const auto& [a, b, c] = corners;
         const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
@@ -128,7 +148,8 @@ private:
         const Vec3 perY = Vec3(c.x - b.x, a.x - c.x, b.x - a.x) / area;
         const glm::ivec2 from = glm::max(glm::ivec2(glm::min(a, glm::min(b, c))), 0);
         const glm::ivec2 to = glm::min(glm::ivec2(glm::max(a, glm::max(b, c))), size - 1);
-        for (int y = from.y; y <= to.y; ++y) {
+        const int firstY = from.y + ((rows.first - from.y) % rows.step + rows.step) % rows.step;
+        for (int y = firstY; y <= to.y; y += rows.step) {
             const Vec3 rowStart = Vec3(1, 0, 0) + perY * (y + 0.5f - a.y);
             for (int x = from.x; x <= to.x; ++x) {
                 const Vec3 w = rowStart + perX * (x + 0.5f - a.x);
@@ -201,8 +222,17 @@ void PaintModel(Bitmap& bitmap, ModelView view, const std::vector<ModelPart>& pa
         view.height = std::max({seen.Size().y, seen.Size().x * bitmap.height / bitmap.width, 1e-3f}) / fittedShare;
     }
     Easel easel(glm::ivec2(bitmap.width, bitmap.height) * oversampling, centre, view.height, camera);
-    for (const auto& [part, slot, material] : pieces)
-        easel.Draw(vertices[part], parts[part].mesh->Data().slots[slot], *material);
+    for (const Piece& piece : pieces) easel.Prepare(*piece.material);
+    const auto draw = [&](RowSet rows) {
+        for (const auto& [part, slot, material] : pieces)
+            easel.Draw(vertices[part], parts[part].mesh->Data().slots[slot], *material, rows);
+    };
+    const int painters = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, mostPainters));
+    std::vector<std::future<void>> helpers;
+    for (int first = 1; first < painters; ++first)
+        helpers.push_back(std::async(std::launch::async, draw, RowSet{first, painters}));
+    draw({0, painters});
+    for (std::future<void>& helper : helpers) helper.get();
     easel.Resolve(bitmap);
 }
 
