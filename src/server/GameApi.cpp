@@ -90,7 +90,10 @@ PlayerStore& GameApi::Store() {
 }
 
 std::string GameApi::Register(const Request& request) {
-    return std::to_string(Store().Register(ReadProfile(RequestBody(request.body), Now())));
+    const RequestBody body(request.body);
+    // The game sends -1, and the `guid` says who it is.
+    body.Integer("id");
+    return std::to_string(Store().Register(ReadProfile(body, Now())));
 }
 
 std::string GameApi::UpdateUser(const Request& request) {
@@ -107,7 +110,10 @@ std::string GameApi::NewArrival(const Request&) {
 }
 
 std::string GameApi::GetLikePlayer(const Request& request) {
-    const PlayerId player = RequestBody(request.body).Integer("userid");
+    const RequestBody body(request.body);
+    const PlayerId player = body.Integer("userid");
+    body.Integer("targetid");
+    body.Integer("like");
     return Store().Knows(player) ? ListText(Store().LikedBy(player)) : error;
 }
 
@@ -124,13 +130,18 @@ std::string GameApi::GetUser(const Request& request) {
 }
 
 std::string GameApi::GetLike(const Request& request) {
-    return CountText(Store().Likes(RequestBody(request.body).Integer("targetid")));
+    const RequestBody body(request.body);
+    const PlayerId room = body.Integer("targetid");
+    body.Integer("userid");
+    body.Integer("like");
+    return CountText(Store().Likes(room));
 }
 
 std::string GameApi::SetLike(const Request& request) {
     const RequestBody body(request.body);
     const PlayerId room = body.Integer("targetid");
     const PlayerId player = body.Integer("userid");
+    body.Integer("like");
     if (!Store().Knows(room) || !Store().Knows(player)) return error;
     Store().AddLike(room, player);
     return CountText(Store().Likes(room));
@@ -146,6 +157,7 @@ std::string GameApi::RegisterMove(const Request& request) {
     const RequestBody body(request.body);
     const PlayerId room = body.Integer("userdataid");
     const PlayerId visitor = body.Integer("targetid");
+    body.Integer("streamerid");
     const std::string log = body.Text("log", longestMoveLog);
     if (!Store().Knows(room) || !Store().Knows(visitor)) return error;
     Store().AddMoveLog(room, visitor, log);

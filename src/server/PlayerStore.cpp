@@ -59,12 +59,26 @@ std::optional<std::int64_t> FirstInteger(SqlRows rows) {
     return rows.Next() ? std::optional(rows.Integer(0)) : std::nullopt;
 }
 
+/// One `guid` is one player, in whatever case its digits come.
+std::string Key(std::string_view guid) {
+    std::string lower(guid);
+    std::ranges::transform(lower, lower.begin(), [](char c) { return c >= 'A' && c <= 'F' ? c - 'A' + 'a' : c; });
+    return Hashed(lower);
+}
+
 std::optional<PlayerId> OwnerOf(SqlConnection& sql, std::string_view guid) {
-    return FirstInteger(sql.Query("SELECT id FROM players WHERE guid_hash = ?", Hashed(guid)));
+    const std::string key = Key(guid);
+    const std::optional<PlayerId> owner = FirstInteger(sql.Query("SELECT id FROM players WHERE guid_hash = ?", key));
+    if (owner || key == Hashed(guid)) return owner;
+    // Keys were once hashed as the digits came, so a player who still has capitals may be stored under them.
+    const std::optional<PlayerId> earlier =
+        FirstInteger(sql.Query("SELECT id FROM players WHERE guid_hash = ?", Hashed(guid)));
+    if (earlier) sql.Run("UPDATE players SET guid_hash = ? WHERE id = ?", key, *earlier);
+    return earlier;
 }
 
 PlayerId AddPlayer(SqlConnection& sql, std::string_view guid) {
-    return FirstInteger(sql.Query("INSERT INTO players (guid_hash) VALUES (?) RETURNING id", Hashed(guid))).value();
+    return FirstInteger(sql.Query("INSERT INTO players (guid_hash) VALUES (?) RETURNING id", Key(guid))).value();
 }
 
 void WriteProfile(SqlConnection& sql, PlayerId id, const PlayerProfile& profile) {
@@ -97,24 +111,31 @@ PlayerId PlayerStore::Register(const PlayerProfile& profile) {
 
 std::vector<PlayerId> PlayerStore::Register(const std::vector<PlayerProfile>& profiles) {
     std::vector<PlayerId> ids;
-    writer.Write([&](SqlConnection& sql) {
-        for (const PlayerProfile& profile : profiles) {
-            const std::optional<PlayerId> known = OwnerOf(sql, profile.guid);
-            ids.push_back(known ? *known : AddPlayer(sql, profile.guid));
-            WriteProfile(sql, ids.back(), profile);
-        }
-    });
-    for (std::size_t i = 0; i < ids.size(); ++i) NoteViews(ids[i], profiles[i].view);
+    writer.Write(
+        [&](SqlConnection& sql) {
+            ids.clear();
+            for (const PlayerProfile& profile : profiles) {
+                const std::optional<PlayerId> known = OwnerOf(sql, profile.guid);
+                ids.push_back(known ? *known : AddPlayer(sql, profile.guid));
+                WriteProfile(sql, ids.back(), profile);
+            }
+        },
+        [&] {
+            for (std::size_t i = 0; i < ids.size(); ++i) NoteViews(ids[i], profiles[i].view);
+        });
     return ids;
 }
 
 bool PlayerStore::Update(PlayerId id, const PlayerProfile& profile) {
     bool isOwner = false;
-    writer.Write([&](SqlConnection& sql) {
-        isOwner = OwnerOf(sql, profile.guid) == id;
-        if (isOwner) WriteProfile(sql, id, profile);
-    });
-    if (isOwner) NoteViews(id, profile.view);
+    writer.Write(
+        [&](SqlConnection& sql) {
+            isOwner = OwnerOf(sql, profile.guid) == id;
+            if (isOwner) WriteProfile(sql, id, profile);
+        },
+        [&] {
+            if (isOwner) NoteViews(id, profile.view);
+        });
     return isOwner;
 }
 

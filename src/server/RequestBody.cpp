@@ -10,9 +10,34 @@ void Require(bool condition, const char* name, std::string_view expectation) {
     if (!condition) throw MalformedRequest(fmt::format("{} must be {}", name, expectation));
 }
 
+/// The game's bodies are flat, and a deep nesting would only cost time and memory to parse.
+bool IsShallow(std::string_view text) {
+    constexpr int deepest = 4;
+    int depth = 0;
+    bool isInText = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isInText) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                isInText = false;
+            }
+        } else if (c == '"') {
+            isInText = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > deepest) return false;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
-RequestBody::RequestBody(std::string_view text) : object(nlohmann::json::parse(text, nullptr, false)) {
+RequestBody::RequestBody(std::string_view text)
+    : object(IsShallow(text) ? nlohmann::json::parse(text, nullptr, false) : nlohmann::json()) {
     Require(object.is_object(), "the body", "a JSON object");
 }
 

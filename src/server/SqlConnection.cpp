@@ -75,6 +75,10 @@ void SqlConnection::RollBack() {
         sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
+bool SqlConnection::IsReadOnly() const {
+    return sqlite3_db_readonly(connection.get(), "main") == 1;
+}
+
 sqlite3_stmt* SqlConnection::Prepared(Sql sql) {
     auto& statement = statements[sql.text];
     if (!statement) {

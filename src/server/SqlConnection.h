@@ -67,6 +67,8 @@ public:
     void RunScript(Sql sql);
     /// Gives up the open transaction, if there is one.
     void RollBack();
+    /// Whether SQLite could open the file only for reading.
+    bool IsReadOnly() const;
 
 private:
     struct Close {

@@ -1,8 +1,12 @@
 #include "server/SqlWriter.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 SqlWriter::SqlWriter(const std::filesystem::path& file) : connection(file) {
+    // SQLite opens a file that it may not write for reading only, and every commit would fail.
+    if (connection.IsReadOnly()) throw SqlError(fmt::format("The database {} can't be written", file.string()));
     // Writers wait for a checkpoint, so many short ones are better than a few long ones.
     connection.RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = 250");
     thread = std::jthread([this] { Work(); });
@@ -14,11 +18,11 @@ SqlWriter::~SqlWriter() {
     arrived.notify_one();
 }
 
-void SqlWriter::Write(const Change& change) {
+void SqlWriter::Write(const Change& change, const Committed& afterCommit) {
     std::unique_lock lock(mutex);
     if (!next) next = std::make_shared<Batch>();
     const std::shared_ptr<Batch> batch = next;
-    batch->changes.push_back(&change);
+    batch->changes.emplace_back(&change, &afterCommit);
     arrived.notify_one();
     committed.wait(lock, [&batch] { return batch->isDone; });
     if (batch->failure) std::rethrow_exception(batch->failure);
@@ -42,11 +46,14 @@ void SqlWriter::Work() {
 std::exception_ptr SqlWriter::Commit(const Batch& batch) {
     try {
         connection.Run("BEGIN IMMEDIATE");
-        for (const Change* change : batch.changes) (*change)(connection);
+        for (const auto& [change, afterCommit] : batch.changes) (*change)(connection);
         connection.Run("COMMIT");
-        return nullptr;
     } catch (const std::exception&) {
         connection.RollBack();
         return std::current_exception();
     }
+    for (const auto& [change, afterCommit] : batch.changes) {
+        if (*afterCommit) (*afterCommit)();
+    }
+    return nullptr;
 }

@@ -13,16 +13,20 @@
 class SqlWriter {
 public:
     using Change = std::function<void(SqlConnection&)>;
+    using Committed = std::function<void()>;
 
+    /// Refuses a database that can't be written.
     explicit SqlWriter(const std::filesystem::path& file);
     ~SqlWriter();
 
     /// Returns once the change is on the disk; throws, with nothing changed, if it could not be put there.
-    void Write(const Change& change);
+    /// `afterCommit` runs on the writer's thread after the commit and before the next one, so what it keeps follows the
+    /// database's order.
+    void Write(const Change& change, const Committed& afterCommit = {});
 
 private:
     struct Batch {
-        std::vector<const Change*> changes;
+        std::vector<std::pair<const Change*, const Committed*>> changes;
         bool isDone = false;
         std::exception_ptr failure;
     };

@@ -1,6 +1,8 @@
 #include "server/GameServer.h"
 
 #include <gmock/gmock.h>
+#include <openssl/sha.h>
+#include <sys/fsuid.h>
 
 #include <csignal>
 #include <fstream>
@@ -36,6 +38,16 @@ Json Profile(int player, double view = 0) {
 Json With(Json object, const Json& changes) {
     object.update(changes);
     return object;
+}
+
+Json Without(Json object, const char* name) {
+    object.erase(name);
+    return object;
+}
+
+std::string Capitals(std::string text) {
+    std::ranges::transform(text, text.begin(), [](char c) { return std::toupper(c); });
+    return text;
 }
 
 class GameServerTest : public testing::Test {
@@ -121,6 +133,40 @@ TEST_F(GameServerTest, ListsAndRanksFollowTheUpdates) {
     }
 }
 
+TEST_F(GameServerTest, TheRankAgreesWithTheStoredViewsAfterRacingUpdates) {
+    PlayerStore& store = server.Store();
+    const PlayerId racer = store.Register({.guid = Guid(1)});
+    for (int round = 0; round < 20; ++round) {
+        std::vector<std::jthread> updates;
+        for (int view = 1; view <= 8; ++view) {
+            updates.emplace_back(
+                [&store, racer, view, round] { store.Update(racer, {.guid = Guid(1), .view = round * 10.0 + view}); });
+        }
+        updates.clear();
+        const double stored = store.MostViewed().front().view;
+        ASSERT_EQ(store.RankOf(stored - 0.5), 2) << "round " << round;
+        ASSERT_EQ(store.RankOf(stored), 1) << "round " << round;
+    }
+}
+
+TEST_F(GameServerTest, AGuidIsOnePlayerWhateverTheCaseOfItsDigits) {
+    const std::string capitals = Capitals(Guid(1));
+    EXPECT_EQ(Post("reg", Profile(1)), "1");
+    EXPECT_EQ(Post("reg", With(Profile(1), {{"guid", capitals}, {"userdata", "capitals"}})), "1");
+    EXPECT_EQ(Post("updateuser", With(Profile(1), {{"id", 1}, {"guid", capitals}})), "1");
+    EXPECT_THAT(Listed("getranking"), ElementsAre(1));
+
+    // A player who was stored under the hash of capitals keeps the room, and no twin appears.
+    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest;
+    const std::string shouted = Capitals(Guid(2));
+    SHA256(reinterpret_cast<const unsigned char*>(shouted.data()), shouted.size(), digest.data());
+    SqlConnection(database).Run("INSERT INTO players (id, guid_hash) VALUES (2, ?)",
+                                fmt::format("{:02x}", fmt::join(digest, "")));
+    EXPECT_EQ(Post("updateuser", With(Profile(2), {{"id", 2}, {"guid", shouted}})), "1");
+    EXPECT_EQ(Post("reg", Profile(2)), "2");
+    EXPECT_THAT(Listed("getranking"), ElementsAre(1, 2));
+}
+
 TEST_F(GameServerTest, CountsOneLikeForEachPlayerAndRoom) {
     RegisterPlayers(3);
     const auto like = [](int room, int player) { return Json{{"targetid", room}, {"userid", player}, {"like", 9}}; };
@@ -180,6 +226,16 @@ TEST_F(GameServerTest, AMalformedRequestGets400AndChangesNothing) {
         {"getplayerrank?view=", R"({"view":1e999})"},
         {"setlike", R"({"targetid":"1 OR 1","userid":1})"},
         {"regmove", R"({"userdataid":1,"targetid":1})"},
+        {"regmove", R"({"userdataid":1,"targetid":1,"log":""})"},
+        {"regmove", R"({"userdataid":1,"targetid":1,"streamerid":"0","log":""})"},
+        {"reg", Without(Profile(2), "id").dump()},
+        {"getlikeplayer", R"({"userid":1,"like":1})"},
+        {"getlikeplayer", R"({"targetid":1,"userid":1,"like":true})"},
+        {"getlike", R"({"targetid":1,"like":1})"},
+        {"getlike", R"({"targetid":1,"userid":1,"like":null})"},
+        {"setlike", R"({"targetid":1,"userid":1})"},
+        {"setlike",
+         R"({"targetid":1,"userid":1,"like":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}"},
         {"getnow", ""},
     };
     for (const auto& [call, body] : cases) EXPECT_EQ(Fetch(Request(call, body)).status, 400) << body.substr(0, 200);
@@ -246,6 +302,29 @@ TEST_F(GameServerTest, RefusesToStartWhereItCannotServe) {
          }) {
         EXPECT_EQ(ServerProcess(options).BaseUrl(), "") << options.back();
     }
+}
+
+TEST(PlayerStore, RefusesADatabaseThatItCannotWrite) {
+    const TempFolder folder;
+    const std::filesystem::path database = folder.Path() / "server.db";
+    // It keeps the write-ahead log open, as a server that was stopped short would have left it.
+    PlayerStore writable(database);
+    writable.Register({.guid = Guid(1)});
+    using std::filesystem::perms;
+    permissions(folder.Path(), perms::owner_all | perms::others_read | perms::others_exec);
+    permissions(database, perms::owner_read | perms::others_read);
+    // Root may write any file, so the store is opened by a thread that acts for nobody on the file system.
+    std::string failure;
+    std::jthread([&] {
+        setfsgid(65534);
+        setfsuid(65534);
+        try {
+            PlayerStore store(database);
+        } catch (const SqlError& refusal) {
+            failure = refusal.what();
+        }
+    }).join();
+    EXPECT_THAT(failure, testing::HasSubstr("can't be written"));
 }
 
 }  // namespace

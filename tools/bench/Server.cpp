@@ -67,10 +67,11 @@ private:
                 player, guid, view, snapshot);
         }
         if (name == "regmove")
-            return fmt::format(R"({{"userdataid":{},"targetid":{},"log":"{}"}})", room, player, moveLog);
+            return fmt::format(R"({{"userdataid":{},"targetid":{},"streamerid":1,"log":"{}"}})", room, player, moveLog);
         // Player 1 has liked enough rooms to fill a list.
         const int user = name == "getlikeplayer" ? 1 : player;
-        return fmt::format(R"({{"targetid":{},"userid":{},"userdataid":{},"view":{}}})", room, user, player, view);
+        return fmt::format(R"({{"targetid":{},"userid":{},"like":1,"userdataid":{},"view":{}}})", room, user, player,
+                           view);
     }
 
     const std::string baseUrl;
