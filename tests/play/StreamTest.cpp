@@ -4,6 +4,7 @@
 #include "career/rewards/RewardManager.h"
 #include "foundation/scenes/GameDirector.h"
 #include "foundation/text/DoubleExtensions.h"
+#include "foundation/time/DateTimeManager.h"
 #include "platform/reactive/Broker.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/services/Screen.h"
@@ -237,13 +238,20 @@ TEST(Stream, TheCoinNoticeComesAnHourAfterLeavingUnlessThePlayerIsBackOrHasNotic
 }
 
 TEST(Stream, AnAbsenceOverTenMinutesOffersALevelAMinuteUpToAnHour) {
-    for (const auto& [minutes, offer] : {std::pair{45.5, 136}, {180, 180}, {9.9, 0}, {-60, 0}}) {
+    for (const auto& [minutes, offer] : {std::pair{45.5, 136}, {180, 180}, {10.1, 30}, {9.9, 0}, {-60, 0}}) {
         Player player = Veteran({.currentStage = 25});
         player.Focus(false);
         player.Skip(minutes * 60);
         player.Focus(true);
         EXPECT_EQ(RewardManager::Instance()->getMoenyValue, offer) << minutes;
     }
+    // Ten minutes to the tick is not yet long enough.
+    Player player = Veteran({.currentStage = 25});
+    const TimeText left = player.Save().dateTimeData.appEndTime =
+        DateTimeManager::DateTimeConvertText(DateTime::Now().AddMinutes(-10));
+    Controller().GetReturnReword();
+    EXPECT_EQ(RewardManager::Instance()->getMoenyValue, 0);
+    EXPECT_EQ(player.Save().dateTimeData.appEndTime, left);
 }
 
 TEST(Stream, TheGatesSendTheirStepsByRank) {

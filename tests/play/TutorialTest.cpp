@@ -20,8 +20,10 @@ void BuyWhateverComesFirst(Player& player) {
 TEST(Tutorial, ANewPlayerIsLedFromConsentToTheFirstWin) {
     Player player({.fps = 10});
     const auto progress = [&] { return player.Save().eventData.tutorialProgress; };
-    // Taps, and buys what it can, until the game has the next thing to say.
-    const auto playToStep = [&](int step) {
+    const auto asksForTaps = [&] { return player.Sees("吸引观众"); };
+    const auto asksFor1000 = [&] { return player.Sees("聚集1000名观众"); };
+    // Taps, and buys what it can, until the game has the next thing to say; `arrived` looks before it is read.
+    const auto playToStep = [&](int step, const std::function<void()>& arrived = {}) {
         for (int tap = 0; tap < 3000 && progress() < step; ++tap) {
             if (player.CanPress("NoticeManager/closeButton")) {
                 player.Press("NoticeManager/closeButton");
@@ -33,7 +35,9 @@ TEST(Tutorial, ANewPlayerIsLedFromConsentToTheFirstWin) {
             }
         }
         ASSERT_EQ(progress(), step);
+        if (arrived) arrived();
         EXPECT_FALSE(ReadTutorials(player).empty());
+        player.Wait(1);
     };
 
     player.PressStart();
@@ -42,16 +46,26 @@ TEST(Tutorial, ANewPlayerIsLedFromConsentToTheFirstWin) {
     player.Press("adPersonalizedSettingButton");
     player.Press("LoginBonusManager/getButton");
     EXPECT_EQ(player.Save().playerData.premiumMoney, 100);
+    const auto asksForNothing = [&] {
+        EXPECT_FALSE(asksForTaps());
+        EXPECT_FALSE(asksFor1000());
+    };
+    asksForNothing();
     playToStep(1);
-    playToStep(2);
+    EXPECT_TRUE(asksForTaps());
+    playToStep(2, asksForNothing);
+    EXPECT_TRUE(asksForTaps());
     EXPECT_TRUE(player.IsShown("itemButtonNew"));
-    playToStep(3);
+    playToStep(3, asksForNothing);
+    EXPECT_TRUE(asksFor1000());
+    EXPECT_FALSE(asksForTaps());
     EXPECT_FALSE(player.IsShown("menu/ladder"));
     player.Press("topBar/channel");
     player.Type("Mika");
     player.Press("enterButton");
     playToStep(4);
     EXPECT_TRUE(player.IsShown("rankButtonNew"));
+    EXPECT_FALSE(player.IsShown("itemButtonNew"));
 
     BuyWhateverComesFirst(player);
     StartBattle(player);
