@@ -63,6 +63,7 @@ TEST(Title, TheGaugeFollowsTheLoadAndBlocksASecondPress) {
         shown.emplace_back(player.Text("loadingLabel"), player.Fill("gaze"));
     }
     EXPECT_THAT(shown, testing::Contains(testing::Pair("Warming up: 45%", 0.45f)));
+    EXPECT_THAT(shown.back(), testing::Pair("On air: 100%", 1.0f)) << "once the scene waits only to be let in";
     EXPECT_EQ(player.SceneName(), "GameScene");
 }
 

@@ -13,6 +13,7 @@ std::shared_ptr<SceneLoad> SceneLoader::LoadAsync(std::string_view name) {
     if (!pending || pending->name != name) {
         pending = std::make_shared<SceneLoad>(SceneLoad{.name = std::string(name)});
         prepared = 0;
+        wasHeld = false;
     }
     return pending;
 }
@@ -24,12 +25,13 @@ void SceneLoader::LoadNow(std::string_view name) {
 
 void SceneLoader::Advance() {
     if (!pending) return;
+    const bool heldLastStep = std::exchange(wasHeld, !pending->allowActivation);
     if (pending->progress < SceneLoad::readyProgress) {
         const auto& steps = Definition(pending->name).preparations;
         if (prepared < steps.size()) steps[prepared++]();
         const float share = prepared < steps.size() ? static_cast<float>(prepared) / steps.size() : 1;
         pending->progress = SceneLoad::readyProgress * share;
-    } else if (pending->allowActivation) {
+    } else if (pending->allowActivation && !heldLastStep) {
         const std::shared_ptr<SceneLoad> load = pending;
         LoadNow(load->name);
         load->progress = 1;

@@ -36,7 +36,8 @@ public:
     /// For the host's first scene and for tests; never from inside a frame.
     void LoadNow(std::string_view name);
 
-    /// Takes the pending load one step further.
+    /// Takes the pending load one step further. A load that was held at its gate activates a step after the gate opens,
+    /// so that the frame in which it opened is still drawn.
     void Advance();
 
 private:
@@ -45,4 +46,6 @@ private:
     std::map<std::string, SceneDefinition, std::less<>> definitions;
     std::shared_ptr<SceneLoad> pending;
     std::size_t prepared = 0;
+    /// The pending load's gate was shut at the last step.
+    bool wasHeld = false;
 };
