@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "drive/SimulatedDevice.h"
 #include "platform/scene/Engine.h"
 
 TEST(ReadableNumbers, RoundToThreeDigitsAndAMagnitude) {
@@ -34,4 +35,19 @@ TEST(ReadableNumbers, RoundToThreeDigitsAndAMagnitude) {
         {Limits::quiet_NaN(), "0"},
     };
     for (const auto& [amount, text] : cases) EXPECT_EQ(ToReadableString(amount), text) << amount;
+}
+
+TEST(ReadableNumbers, TakeTheDecimalSeparatorOfTheDevicesCulture) {
+    struct CommaDevice : SimulatedDevice {
+        CommaDevice() : SimulatedDevice("C", 1) {}
+        std::string DecimalSeparator() const override { return ","; }
+    };
+    Engine engine;
+    engine.Provide<Device>(std::make_shared<CommaDevice>());
+    const std::pair<double, const char*> cases[] = {
+        {999.9, "999"},   {1000, "1000"},   {1234, "1,23k"}, {1500, "1,5k"},
+        {12345, "12,3k"}, {123456, "123k"}, {2.5e9, "2,5b"},
+    };
+    for (const auto& [amount, text] : cases) EXPECT_EQ(ToReadableString(amount), text) << amount;
+    EXPECT_EQ(DoubleExtensions::ToGeneralString(0.25), "0,25");
 }
