@@ -23,17 +23,6 @@ std::array<int, 4> MaterialIds(const VQJSaveData& save) {
     return {ids.wallMaterialID, ids.floorMaterialID, ids.wakuMaterialID, ids.roofMaterialID};
 }
 
-/// The ids of the materials that the wall, floor, trim and ceiling are seen in.
-std::array<int, 4> ShownMaterials() {
-    const RoomMaterialEditManager& surfaces = *RoomMaterialEditManager::Instance();
-    const auto idOn = [&surfaces](const RoomMaterialEditManager::Slots& slots) {
-        const MaterialPtr& shown = slots.back()->targetRender->materials.at(slots.back()->targetIndex);
-        const auto row = std::ranges::find(surfaces.matDataList->data, shown, &RoomMaterialDataRow::material);
-        return row == surfaces.matDataList->data.end() ? -1 : row->materialID;
-    };
-    return {idOn(surfaces.wallList), idOn(surfaces.floorList), idOn(surfaces.wakuList), idOn(surfaces.roofList)};
-}
-
 /// Each piece's position and angles, as text.
 std::vector<std::string> Poses(Decorator& player) {
     std::vector<std::string> poses;

@@ -1,11 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "content/rooms/RoomLayout.h"
-#include "foundation/save/GameSetting.h"
 #include "foundation/scenes/SceneName.h"
 #include "online/api/APIManager.h"
 #include "online/api/Replies.h"
-#include "online/api/TextCipher.h"
 #include "online/visit/MoveRecorder.h"
 #include "online/visit/RoomPreview.h"
 #include "platform/scripting/WalkingCharacter.h"
@@ -57,10 +55,6 @@ void RigLikeLoop(bool goesOn) {
 void WalkSamples(Player& player, int count) {
     for (int step = 0; step < 2000 && Recorder().cnt < count; ++step) player.Key(step / 15 % 2 ? "D" : "A", 0.1);
     ASSERT_EQ(Recorder().cnt, count);
-}
-
-std::string SnapshotReply(const ServerSaveData& room) {
-    return TextCipher::Encrypt(APIManager::CompressToString(ToJson(room)), GameSetting::API_ENC);
 }
 
 std::string LogReply(std::vector<MoveRecorderData> samples) {
@@ -332,12 +326,13 @@ TEST_F(Visit, AnUnreadableLogEndsTheLoop) {
     EXPECT_FALSE(IsGhostThere());
 }
 
-TEST_F(Visit, EveryFifthAsksForAnAdvert) {
+TEST_F(Visit, EveryFifthShowsAnAdvert) {
     player.Save().trophyData.inUserRoomCount = 3;
     for (const int adverts : {0, 1}) {
         OpenBoard(player);
         EnterRoom(player);
         EXPECT_THAT(player.Log(), Contains("広告表示").Times(adverts));
+        EXPECT_EQ(player.IsShown("SampleInterstitial/view"), adverts == 1);
         if (adverts == 0) LeaveRoom(player);
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/render/Renderer.h"
 #include "rooms/Kardoset/RoomItemObject.h"
 #include "rooms/catalogue/RoomItemDataManager.h"
+#include "rooms/materials/RoomMaterialEditManager.h"
 
 namespace {
 
@@ -41,6 +42,16 @@ PlayerOptions WithBoxes(PlayerOptions options) {
 }
 
 }  // namespace
+
+std::array<int, 4> ShownMaterials() {
+    const RoomMaterialEditManager& surfaces = *RoomMaterialEditManager::Instance();
+    const auto idOn = [&surfaces](const RoomMaterialEditManager::Slots& slots) {
+        const MaterialPtr& shown = slots.back()->targetRender->materials.at(slots.back()->targetIndex);
+        const auto row = std::ranges::find(surfaces.matDataList->data, shown, &RoomMaterialDataRow::material);
+        return row == surfaces.matDataList->data.end() ? -1 : row->materialID;
+    };
+    return {idOn(surfaces.wallList), idOn(surfaces.floorList), idOn(surfaces.wakuList), idOn(surfaces.roofList)};
+}
 
 Decorator::Decorator(VeteranSave save, Catalogue catalogue, PlayerOptions options)
     : Player(Veteran(std::move(save), catalogue == Catalogue::Boxes ? WithBoxes(options) : options)) {

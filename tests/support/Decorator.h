@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "rooms/Kardoset/KardosetSettingData.h"
 #include "rooms/Kardoset/ObjectPlacer.h"
 #include "support/Veteran.h"
@@ -20,6 +22,10 @@ inline constexpr int firstLamp = 10;
 inline constexpr int deskPrice = 30;
 inline constexpr float deskHeight = 0.8f;
 }  // namespace boxes
+
+/// The ids of the materials that the wall, floor, trim and ceiling of the room in this scene are seen in; -1 for one
+/// that no row has.
+std::array<int, 4> ShownMaterials();
 
 /// A returning player who has just come into the room editor from the stream.
 class Decorator : public Player {

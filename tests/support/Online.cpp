@@ -1,8 +1,10 @@
 #include "support/Online.h"
 
 #include "content/Texts.h"
+#include "foundation/save/GameSetting.h"
 #include "foundation/scenes/SceneName.h"
 #include "online/api/APIManager.h"
+#include "online/api/TextCipher.h"
 
 namespace {
 
@@ -53,4 +55,8 @@ std::string SystemWords(std::string_view key) {
 
 std::string ListReply(std::vector<APIData> rows) {
     return ToJson(RankingDataList{std::move(rows)});
+}
+
+std::string SnapshotReply(const ServerSaveData& room) {
+    return TextCipher::Encrypt(APIManager::CompressToString(ToJson(room)), GameSetting::API_ENC);
 }

@@ -21,3 +21,5 @@ std::string SystemWords(std::string_view key);
 
 /// A list reply.
 std::string ListReply(std::vector<APIData> rows);
+/// A user reply: the room as the server keeps it.
+std::string SnapshotReply(const ServerSaveData& room);
