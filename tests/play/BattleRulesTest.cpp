@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "career/battle/BattleLifeGaze.h"
+#include "career/battle/BattleManager.h"
+#include "support/Career.h"
+#include "support/Veteran.h"
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+constexpr double fps = 50;
+
+BattleLifeGaze& PlayersGauge() {
+    return *BattleManager::Instance()->lifeGazePlayer;
+}
+
+}  // namespace
+
+TEST(Battle, TheRivalStrikesEveryHalfSecondForItsShareOfEitherLife) {
+    const struct {
+        int rank;
+        double stage;
+        double blow;
+    } cases[] = {
+        {50, 1, 2000 / 30.0},         // a thirtieth of the player's life, against a rival of 600
+        {46, 1, 2000 / 6.0},          // at most a sixth of it, against a rival of 4,152,350
+        {46, 160, 4'152'350 / 20.0},  // a twentieth of the rival's life, on a player of 1,462,300
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rank);
+        Player player = Veteran({.currentStage = c.stage, .currentRank = c.rank}, {.fps = fps});
+        StartBattle(player);
+        ASSERT_EQ(BattleManager::Instance()->state, BattleManager::BATTLE_STATE::PLAY);
+        const double full = PlayersGauge().lifeMax;
+        // The frames at which the player's life drops, counted from the first frame of the duel.
+        std::vector<int> blows;
+        double life = PlayersGauge().lifeNow;
+        for (int frame = 0; blows.size() < 4 && frame < 3 * fps; ++frame) {
+            player.Frames(1);
+            if (PlayersGauge().lifeNow == life) continue;
+            EXPECT_NEAR(life - PlayersGauge().lifeNow, c.blow, 1e-6) << "blow " << blows.size();
+            life = PlayersGauge().lifeNow;
+            blows.push_back(frame);
+        }
+        ASSERT_EQ(blows.size(), 4u);
+        EXPECT_LE(blows[0], fps / 2) << "the first blow comes within half a second";
+        for (std::size_t i = 1; i < blows.size(); ++i) EXPECT_NEAR(blows[i] - blows[i - 1], fps / 2, 1) << i;
+        EXPECT_NEAR(player.Fill("lifeGazePlayer/lifeGazeBar"), 1 - 4 * c.blow / full, 1e-5);
+    }
+}
+
+namespace {
+
+/// Strong enough for any rival.
+VeteranSave Champion(int rank) {
+    return {.money = 1e130, .currentStage = 7000, .currentRank = rank, .edit = [](VQJSaveData& save) {
+                save.itemData.push_back({63, 100000});
+            }};
+}
+
+/// What the player is told after a battle, message by message and page by page, in the order it comes.
+std::vector<std::string> ReadWhatFollows(Player& player) {
+    std::vector<std::string> told;
+    for (int idle = 0; idle < 3;) {
+        if (player.CanPress("MessageViewManager/closeButton")) {
+            told.push_back(player.Text("messageLabel"));
+            player.Press("MessageViewManager/closeButton");
+        } else if (player.IsShown("TutorialManager/closeButton")) {
+            for (std::string& page : ReadTutorials(player)) told.push_back(std::move(page));
+        } else {
+            ++idle;
+        }
+        player.Frames(2);
+    }
+    return told;
+}
+
+}  // namespace
+
+TEST(Battle, AWinTellsOfFurnitureFromPlace46To36AndOfMoreRoomAtItsSteps) {
+    constexpr std::string_view furniture = "添加了用于编辑房间的家具";
+    constexpr std::string_view moreRoom = "We can fit more furniture now!";
+    constexpr std::string_view review = "Would you leave us a review?";
+    const struct {
+        int to;
+        bool tellsOfFurniture;
+        std::string_view page;
+    } cases[] = {
+        {47, false, ""},       {46, true, ""},       {44, false, review},   {41, true, moreRoom},
+        {37, true, ""},        {36, true, moreRoom}, {35, false, ""},       {31, false, moreRoom},
+        {26, false, moreRoom}, {21, false, ""},      {16, false, moreRoom}, {11, false, moreRoom},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        Player player = Veteran(Champion(c.to + 1), {.fps = 20});
+        StartBattle(player);
+        FinishBattle(player);
+        ASSERT_EQ(player.Save().playerData.currentRank, c.to);
+        const std::vector<std::string> told = ReadWhatFollows(player);
+        EXPECT_EQ(std::ranges::count(told, furniture), c.tellsOfFurniture ? 1 : 0);
+        for (const std::string_view page : {moreRoom, review}) {
+            EXPECT_EQ(std::ranges::count_if(
+                          told, [page](const std::string& text) { return text.find(page) != std::string::npos; }),
+                      page == c.page ? 1 : 0)
+                << page;
+        }
+    }
+}
