@@ -68,6 +68,18 @@ TEST_F(APIManagerTest, RequestsAreExactlyAsTheProtocolHasThem) {
                                      "playTime", "appVer"));
 }
 
+TEST_F(APIManagerTest, ASceneWithoutTheBoardOrTheRecorderAsksForTheRankingAndUploadsNoWalk) {
+    player.Save().playerData.channelName = "Mika";
+    Ask(api.GetRankingAsync());
+    EXPECT_THAT(http.Sent().back().url, EndsWith("/getranking"));
+
+    Ask(api.SavePlayerMoveLog());
+    const auto upload = nlohmann::json::parse(http.Sent().back().body);
+    const MoveRecorderServerData walk = replies::ReadMoveLog(upload.at("log").get<std::string>()).value();
+    EXPECT_EQ(ToText(walk.name), "Mika");
+    EXPECT_TRUE(walk.data.empty());
+}
+
 TEST_F(APIManagerTest, ARoomComesBackFromTheServerUnchanged) {
     VQJSaveData& save = player.Save();
     save.playerData.channelName = "みかの部屋";

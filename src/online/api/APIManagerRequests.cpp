@@ -49,7 +49,9 @@ ServerSendData Profile(int id) {
 
 HttpRequest ListRequest() {
     using enum WorldStreamerDataMaster::MODE;
-    switch (WorldStreamerDataMaster::Instance()->mode) {
+    // A scene without the board asks for the list that a new board shows.
+    const WorldStreamerDataMaster* board = WorldStreamerDataMaster::Instance();
+    switch (board ? board->mode : RANKING) {
         case RANKING: return Post(APIManager::RANKING_API);
         case NEW: return Post(APIManager::NEWARRIVAL_API);
         default: return PostRecord(APIManager::GET_LIKE_PLAYER, ServerLikeData{.targetid = OwnId(), .userid = OwnId()});
@@ -60,11 +62,17 @@ ServerLikeData RoomLike() {
     return {.targetid = RoomId(), .userid = OwnId()};
 }
 
+/// A scene without the recorder has recorded no walk.
+MoveRecorderServerData RecordedWalk() {
+    MoveRecorder* recorder = MoveRecorder::Instance();
+    return recorder ? recorder->GetData() : MoveRecorder::PlayersWalk({});
+}
+
 ServerSendUserMoveLogData MoveUpload() {
     return {.userdataid = RoomId(),
             .targetid = OwnId(),
             .streamerid = SaveManager().GetSkinID(),
-            .log = APIManager::CompressToString(ToJson(MoveRecorder::Instance()->GetData()))};
+            .log = APIManager::CompressToString(ToJson(RecordedWalk()))};
 }
 
 std::string_view PlatformName() {

@@ -48,9 +48,13 @@ void MoveRecorder::AddPos() {
 }
 
 const MoveRecorderServerData& MoveRecorder::GetData() {
-    const VQJSaveDataMaanger& save = *VQJSaveDataMaanger::Instance();
-    sdata = {save.GetSkinID(), APIManager::GetEncText(save.GetChannelName().value_or("")), saveData};
+    sdata = PlayersWalk(saveData);
     return sdata;
+}
+
+MoveRecorderServerData MoveRecorder::PlayersWalk(std::vector<MoveRecorderData> samples) {
+    const VQJSaveDataMaanger& save = *VQJSaveDataMaanger::Instance();
+    return {save.GetSkinID(), APIManager::GetEncText(save.GetChannelName().value_or("")), std::move(samples)};
 }
 
 void MoveRecorder::Load(const MoveRecorderServerData& loadData) {

@@ -35,6 +35,8 @@ public:
     int DataSize() const { return cnt; }
     /// The walk so far, with the player's name and look.
     const MoveRecorderServerData& GetData();
+    /// Those samples as the player's walk.
+    static MoveRecorderServerData PlayersWalk(std::vector<MoveRecorderData> samples);
     /// Replays the log, unless it is empty or the ghost has been used.
     void Load(const MoveRecorderServerData& loadData);
 
