@@ -321,7 +321,10 @@ TEST_F(Visit, AnUnreadableLogEndsTheLoop) {
     http.Answer("getmove", "AAAA");
     Enter(true);
     player.Wait(20);
-    EXPECT_THAT(player.Log(), Contains("移動ログ取得失敗"));
+    const std::vector<std::string> log = player.Log();
+    const auto reply = std::ranges::find(log, "AAAA");
+    EXPECT_NE(reply, log.end()) << "a reply is logged before it is read";
+    EXPECT_THAT(std::vector(reply, log.end()), Contains("移動ログ取得失敗"));
     EXPECT_EQ(http.Sent("getlike").size(), 1u);
     EXPECT_FALSE(IsGhostThere());
 }

@@ -99,9 +99,10 @@ void RoomPreview::LoadMoveData() {
 }
 
 void RoomPreview::Replay(const std::string& reply) {
+    // A reply is logged before it is read, so that one that can't be read is seen.
+    if (reply != APIManager::RES_ERROR && reply != APIManager::RES_MAINTENANCE) Log::Debug("{}", reply);
     const std::optional<MoveRecorderServerData> log = replies::ReadMoveLog(reply);
     if (!log) return Log::Debug("移動ログ取得失敗");
-    Log::Debug("{}", reply);
     MoveRecorder::Instance()->Load(*log);
     GetLike();
 }
