@@ -1,46 +1,14 @@
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <openssl/pem.h>
-#include <unistd.h>
 
 #include "drive/TempFolder.h"
 #include "server/GameServer.h"
 #include "support/Fetch.h"
+#include "support/RawPort.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-/// A loopback port that takes connections, and says only what a test tells it to.
-class RawPort {
-public:
-    RawPort() {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        bind(listener, reinterpret_cast<sockaddr*>(&address), size);
-        listen(listener, 4);
-        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
-        url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
-    }
-    ~RawPort() { close(listener); }
-
-    /// Answers one connection, and gives what it received once the other side has closed it.
-    std::future<std::string> Answer(std::string reply) const {
-        return std::async(std::launch::async, [this, reply] {
-            const int connection = accept(listener, nullptr, nullptr);
-            send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
-            std::string received;
-            for (char c = 0; read(connection, &c, 1) == 1;) received += c;
-            close(connection);
-            return received;
-        });
-    }
-
-    std::string url;
-
-private:
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
-};
 
 std::string Reply(int status, const std::string& body) {
     return fmt::format("HTTP/1.1 {} -\r\nContent-Length: {}\r\n\r\n{}", status, body.size(), body);
@@ -108,6 +76,38 @@ TEST(CurlHttp, ASilentServerHoldsNothingUpAndLettingGoHangsUp) {
     transfer.reset();
     client.Poll();
     EXPECT_EQ(received.wait_for(30s), std::future_status::ready);
+}
+
+TEST(CurlHttp, ProgressCountsEachByteThatMovesAndNothingElse) {
+    const RawPort port;
+    std::future<int> connection = port.Take();
+    CurlHttp client({});
+    const auto transfer = client.Send({.method = HttpRequest::Method::Post, .url = port.url, .body = "abc"});
+    // Polls until the progress passes that, or the time has gone by.
+    const auto progressBeyond = [&](std::size_t known, std::chrono::milliseconds time = 5s) {
+        for (const auto until = std::chrono::steady_clock::now() + time;
+             transfer->progress <= known && std::chrono::steady_clock::now() < until;) {
+            client.Poll();
+            std::this_thread::sleep_for(1ms);
+        }
+        return transfer->progress;
+    };
+
+    const std::size_t sent = progressBeyond(0);
+    EXPECT_EQ(sent, 3u) << "the body";
+    ASSERT_EQ(connection.wait_for(5s), std::future_status::ready);
+    const int server = connection.get();
+    EXPECT_EQ(progressBeyond(sent, 300ms), sent) << "a silent server moves nothing";
+
+    std::size_t known = sent;
+    for (const std::string bytes : {"HTTP/1.1 200 -\r\nContent-Length: 2\r\n\r\n", "x", "y"}) {
+        send(server, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        EXPECT_EQ(progressBeyond(known), known + bytes.size()) << bytes;
+        known = transfer->progress;
+    }
+    EXPECT_TRUE(transfer->isDone);
+    EXPECT_EQ(transfer->text, "xy");
+    close(server);
 }
 
 TEST(CurlHttp, PlainHttpGoesOnlyToTheLoopback) {

@@ -8,12 +8,14 @@
 #include "content/online/ServerClient.h"
 #include "foundation/save/VQJSaveDataMaanger.h"
 #include "online/api/Replies.h"
+#include "platform/reactive/FrameLoop.h"
 #include "support/BareScene.h"
 #include "support/Online.h"
 #include "support/ScriptedHttp.h"
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
 
@@ -115,7 +117,7 @@ TEST_F(APIManagerTest, OneRequestRunsAtATimeBehindTheOverlay) {
 
     EXPECT_EQ(Ask(api.GetLike()), "error");
     EXPECT_EQ(http.Sent().size(), 1u);
-    player.Wait(600);
+    player.Wait(APIManager::longestSilence - 1);
     EXPECT_FALSE(player.CanPress("control"));
     EXPECT_TRUE(player.IsShown("loadingCanvas/spinner"));
 
@@ -123,6 +125,27 @@ TEST_F(APIManagerTest, OneRequestRunsAtATimeBehindTheOverlay) {
     player.Frames(1);
     EXPECT_EQ(first, "the room");
     EXPECT_TRUE(player.CanPress("control"));
+}
+
+TEST_F(APIManagerTest, AServerThatKeepsItWaitingFailsTheRequestAsTheNetworkWould) {
+    // A window that stops the game's time doesn't stop the wait.
+    Service<FrameLoop>().timeScale = 0;
+    for (const bool isTrickling : {false, true}) {
+        isTrickling ? http.Trickle("getnow") : http.Hang("getnow");
+        const double bound = isTrickling ? APIManager::longestRequest : APIManager::longestSilence;
+        std::optional<std::string> result;
+        api.Run(api.GetTimeAsync(), [&] { result = api.result; });
+        player.Wait(bound - 0.1);
+        EXPECT_FALSE(result.has_value()) << bound;
+        EXPECT_FALSE(player.CanPress("control"));
+        player.Wait(0.2);
+        EXPECT_EQ(result, "error") << bound;
+        EXPECT_TRUE(player.CanPress("control"));
+        EXPECT_EQ(http.InFlight(), 0u) << "it hangs up";
+        EXPECT_THAT(player.Log(), Contains("ネットワークエラーです"));
+    }
+    http.Restore("getnow");
+    EXPECT_THAT(Ask(api.GetTimeAsync()), testing::MatchesRegex("[0-9]{14}"));
 }
 
 TEST_F(APIManagerTest, ACallerThatEndsGivesTheSlotBack) {

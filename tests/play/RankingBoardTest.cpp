@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "online/api/APIManager.h"
 #include "support/Online.h"
 #include "support/ScriptedHttp.h"
 
@@ -157,10 +158,10 @@ TEST(ServerTime, WhileItHangsTheStreamGoesOnAndClosingSaves) {
     Player player = VeteranAtTitle();
     ScriptedHttp::Install(player).Hang("getnow");
     player.PressStart();
-    player.Wait(30);
+    player.Wait(APIManager::longestSilence - 1);
     EXPECT_FALSE(player.CanPress("tapArea"));
     player.Restart();
-    EXPECT_GE(player.StoredSave().dateTimeData.totalPlayTime, 29);
+    EXPECT_GE(player.StoredSave().dateTimeData.totalPlayTime, APIManager::longestSilence - 2);
 }
 
 }  // namespace

@@ -49,7 +49,11 @@ std::shared_ptr<const HttpTransfer> ScriptedHttp::Send(const HttpRequest& reques
 void ScriptedHttp::Deliver() {
     std::erase_if(waiting, [this](const auto& entry) {
         const std::shared_ptr<HttpTransfer> transfer = entry.second.lock();
-        if (transfer && scripts.contains(entry.first)) *transfer = scripts[entry.first];
+        if (transfer && scripts.contains(entry.first)) {
+            const std::size_t progress = transfer->progress + scripts[entry.first].progress;
+            *transfer = scripts[entry.first];
+            transfer->progress = progress;
+        }
         return !transfer || transfer->isDone;
     });
 }

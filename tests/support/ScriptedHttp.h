@@ -19,7 +19,10 @@ public:
     // Each holds for every such call from now on, and for any that is hanging.
     void Answer(const std::string& call, std::string text, int status = 200);
     void Refuse(const std::string& call);
+    /// Never ends, and moves nothing.
     void Hang(const std::string& call) { scripts[call] = {}; }
+    /// Never ends, and moves a byte each frame.
+    void Trickle(const std::string& call) { scripts[call] = {.progress = 1}; }
     void Restore(const std::string& call) { scripts.erase(call); }
 
     /// Every request so far, or those of one call.

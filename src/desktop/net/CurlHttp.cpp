@@ -89,12 +89,27 @@ public:
         curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
         *result = {.isDone = true,
                    .isNetworkError = outcome != CURLE_OK,
+                   .progress = Progress(),
                    .status = static_cast<int>(status),
                    .text = outcome == CURLE_OK ? std::move(reply) : std::string()};
     }
 
+    void Report() const {
+        if (const std::shared_ptr<HttpTransfer> result = transfer.lock()) result->progress = Progress();
+    }
+
 private:
     void Set(CURLoption option, auto value) { curl_easy_setopt(easy.get(), option, value); }
+
+    std::size_t Progress() const {
+        curl_off_t sent = 0;
+        curl_off_t received = 0;
+        long headers = 0;
+        curl_easy_getinfo(easy.get(), CURLINFO_SIZE_UPLOAD_T, &sent);
+        curl_easy_getinfo(easy.get(), CURLINFO_SIZE_DOWNLOAD_T, &received);
+        curl_easy_getinfo(easy.get(), CURLINFO_HEADER_SIZE, &headers);
+        return static_cast<std::size_t>(sent + received + headers);
+    }
 
     void Secure(bool isLoopback, const std::string& authorities) {
         Set(CURLOPT_PROTOCOLS_STR, isLoopback ? "http,https" : "https");
@@ -149,4 +164,5 @@ void CurlHttp::Step() {
         job->Finish(message->data.result);
         jobs.erase(job);
     }
+    for (const Job& job : jobs) job.Report();
 }

@@ -22,7 +22,7 @@ public:
     ~CurlHttp() override;
 
     std::shared_ptr<const HttpTransfer> Send(const HttpRequest& request) override;
-    /// Moves the transfers on, and hands over those that have ended.
+    /// Moves the transfers on, brings their progress up to date, and hands over those that have ended.
     void Poll();
 
 private:

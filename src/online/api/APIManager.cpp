@@ -3,6 +3,7 @@
 #include "foundation/save/VQJSaveDataMaanger.h"
 #include "foundation/ui/MessageViewManager.h"
 #include "online/api/Replies.h"
+#include "platform/reactive/FrameLoop.h"
 #include "platform/services/Base64.h"
 #include "platform/services/Compression.h"
 #include "platform/services/Http.h"
@@ -38,6 +39,25 @@ private:
     }
 };
 
+/// Whether a transfer has kept the client waiting for too long.
+class APIManager::Patience {
+public:
+    bool IsOver(const HttpTransfer& transfer) {
+        const double now = loop.UnscaledNow();
+        if (transfer.progress != progress) {
+            progress = transfer.progress;
+            lastMove = now;
+        }
+        return now + FrameLoop::tolerance >= std::min(start + longestRequest, lastMove + longestSilence);
+    }
+
+private:
+    const FrameLoop& loop = Service<FrameLoop>();
+    const double start = loop.UnscaledNow();
+    double lastMove = start;
+    std::size_t progress = 0;
+};
+
 APIManager::APIManager() : HOST_HON(Service<ServerAddresses>().production), HOST_DEV(Service<ServerAddresses>().test) {}
 
 void APIManager::Start() {
@@ -56,11 +76,18 @@ Routine APIManager::Exchange(std::function<HttpRequest()> build, Trace trace) {
     if (trace.url) Log::Debug("{}", request.url);
 
     const std::shared_ptr<const HttpTransfer> transfer = Service<Http>().Send(request);
-    co_await Wait::Until([&] { return transfer->isDone && slot.client; });
+    Patience patience;
+    bool isAbandoned = false;
+    co_await Wait::Until([&] {
+        isAbandoned = isAbandoned || (!transfer->isDone && patience.IsOver(*transfer));
+        return (transfer->isDone || isAbandoned) && slot.client;
+    });
 
-    if (transfer->isNetworkError || transfer->IsHttpError()) {
+    // Letting go of an abandoned transfer, as the routine ends, hangs up.
+    const bool isNetworkError = isAbandoned || transfer->isNetworkError;
+    if (isNetworkError || transfer->IsHttpError()) {
         result = RES_ERROR;
-        const char* kind = transfer->isNetworkError ? "ネットワークエラーです" : "httpエラーです";
+        const char* kind = isNetworkError ? "ネットワークエラーです" : "httpエラーです";
         if (trace.failure) Log::Debug("{}{}", *trace.failure, kind);
     } else {
         result = utf8::Repaired(transfer->text);

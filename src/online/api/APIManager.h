@@ -15,8 +15,9 @@ struct HttpRequest;
 ///
 ///     Run(api.GetLike(), [&api] { if (!api.HasFailed()) Show(api.result); });
 ///
-/// A request that starts while another is in flight ends at once with "error". APIManagerRequests.cpp builds each
-/// request from the save tree.
+/// A request that starts while another is in flight ends at once with "error", and so does one that the server leaves
+/// waiting: longer than `longestRequest` in all, or `longestSilence` without a byte either way. APIManagerRequests.cpp
+/// builds each request from the save tree.
 class APIManager : public SceneSingleton<APIManager> {
 public:
     static constexpr std::string_view RES_ERROR = "error";
@@ -39,6 +40,9 @@ public:
     static constexpr int unregistered = -1;
     /// The reply to an update that the server refused.
     static constexpr std::string_view updateRefused = "0";
+    /// Seconds after which a request gives up as a network error, whatever the time scale.
+    static constexpr double longestRequest = 30;
+    static constexpr double longestSilence = 10;
 
     /// The base URLs of the production server and of the test server.
     const std::string HOST_HON;
@@ -106,6 +110,7 @@ private:
         std::optional<std::string_view> failure;
     };
     class Slot;
+    class Patience;
 
     void Start() override;
 

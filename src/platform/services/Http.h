@@ -22,13 +22,16 @@ struct HttpTransfer {
 
     bool isDone = false;
     bool isNetworkError = false;
+    /// Bytes sent and received so far, headers included. It stands still while the other side is silent.
+    std::size_t progress = 0;
     int status = 0;
     std::string text;
 
     bool IsHttpError() const { return status >= 400; }
 };
 
-/// The device's HTTP client. It has no time-out, never retries and never holds up a frame.
+/// The device's HTTP client. It never retries and never holds up a frame. It has no time-out: a caller that stops
+/// waiting lets go of the transfer.
 class Http {
 public:
     virtual ~Http() = default;
