@@ -59,7 +59,7 @@ std::string CountText(std::optional<std::int64_t> count) {
 
 std::span<const GameApi::Call> GameApi::Calls() {
     static constexpr Call calls[] = {
-        {"POST", "reg", &GameApi::Register},
+        {"POST", "reg", &GameApi::Register, Quota::registrations},
         {"POST", "updateuser", &GameApi::UpdateUser},
         {"POST", "getranking", &GameApi::GetRanking},
         {"POST", "newarrival", &GameApi::NewArrival},
@@ -67,9 +67,9 @@ std::span<const GameApi::Call> GameApi::Calls() {
         {"POST", "getplayerrank", &GameApi::GetPlayerRank},
         {"GET", "getuser", &GameApi::GetUser},
         {"POST", "getlike", &GameApi::GetLike},
-        {"POST", "setlike", &GameApi::SetLike},
+        {"POST", "setlike", &GameApi::SetLike, Quota::likes},
         {"POST", "getmove", &GameApi::GetMove},
-        {"POST", "regmove", &GameApi::RegisterMove},
+        {"POST", "regmove", &GameApi::RegisterMove, Quota::walks},
         {"GET", "getnow", &GameApi::GetNow},
         {"POST", "getref", &GameApi::GetRef},
     };

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "server/AddressLimits.h"
 #include "server/PlayerStore.h"
 #include "server/ServerSettings.h"
 
@@ -17,6 +18,8 @@ public:
         std::string_view method;
         std::string_view name;
         std::string (GameApi::*answer)(const Request&);
+        /// What each answer spends of the caller's address.
+        Quota quota = Quota::none;
     };
 
     static std::span<const Call> Calls();

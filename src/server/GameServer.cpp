@@ -1,41 +1,105 @@
 #include "server/GameServer.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
-#include <httplib.h>
+#include <netdb.h>
+#include <netinet/tcp.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <charconv>
+#include <csignal>
+
+#include "server/HttpHead.h"
 #include "server/RequestBody.h"
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr std::size_t longestHead = 8 << 10;
 constexpr std::size_t longestBody = 256 << 10;
-constexpr int silentClientSeconds = 3;
+/// How long a worker waits for a client to take its answer.
+constexpr auto sendingPatience = 5s;
+/// How long a refused client may go on sending, so that it reads the refusal before the connection is reset.
+constexpr auto drainingPatience = 1s;
+constexpr std::string_view headEnd = "\r\n\r\n";
 
-std::unique_ptr<httplib::Server> MakeListener(const ServerSettings& settings) {
-    if (settings.certificate.empty() && settings.key.empty()) return std::make_unique<httplib::Server>();
-    auto listener = std::make_unique<httplib::SSLServer>(settings.certificate.c_str(), settings.key.c_str());
-    if (!listener->is_valid()) throw std::runtime_error("The certificate or its key can't be used");
-    return listener;
+void FreeContext(ssl_ctx_st* context) {
+    SSL_CTX_free(context);
 }
 
-void Reply(httplib::Response& response, int status, const std::string& text) {
-    response.status = status;
-    response.set_content(text, "text/plain; charset=utf-8");
+std::unique_ptr<ssl_ctx_st, void (*)(ssl_ctx_st*)> MakeContext(const ServerSettings& settings) {
+    std::unique_ptr<ssl_ctx_st, void (*)(ssl_ctx_st*)> context(nullptr, FreeContext);
+    if (settings.certificate.empty() && settings.key.empty()) return context;
+    context.reset(SSL_CTX_new(TLS_server_method()));
+    if (!context || !SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION) ||
+        SSL_CTX_use_certificate_chain_file(context.get(), settings.certificate.c_str()) != 1 ||
+        SSL_CTX_use_PrivateKey_file(context.get(), settings.key.c_str(), SSL_FILETYPE_PEM) != 1 ||
+        SSL_CTX_check_private_key(context.get()) != 1) {
+        ERR_clear_error();
+        throw std::runtime_error("The certificate or its key can't be used");
+    }
+    return context;
 }
 
-/// The library's own limit holds neither for a chunked body nor for what a compressed one unpacks to.
-bool HasBoundedBody(const httplib::Request& request) {
-    return !request.has_header("Transfer-Encoding") && !request.has_header("Content-Encoding") &&
-           request.get_header_value<std::uint64_t>("Content-Length") <= longestBody;
+std::string_view Reason(int status) {
+    switch (status) {
+        case 200: return "OK";
+        case 400: return "Bad Request";
+        case 404: return "Not Found";
+        case 429: return "Too Many Requests";
+        case 431: return "Request Header Fields Too Large";
+        default: return "Internal Server Error";
+    }
 }
 
-void Serve(GameApi& api, const GameApi::Call& call, const httplib::Request& request, httplib::Response& response) {
+std::string ResponseText(int status, std::string_view text) {
+    return fmt::format(
+        "HTTP/1.1 {} {}\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: {}\r\nConnection: "
+        "close\r\n\r\n{}",
+        status, Reason(status), text.size(), text);
+}
+
+/// A write to a client that has hung up fails with EPIPE instead of stopping the process.
+void IgnoreBrokenPipes() {
+    sigset_t pipes;
+    sigemptyset(&pipes);
+    sigaddset(&pipes, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipes, nullptr);
+}
+
+std::string AddressOf(const sockaddr_storage& peer, socklen_t size) {
+    char host[NI_MAXHOST] = "";
+    getnameinfo(reinterpret_cast<const sockaddr*>(&peer), size, host, sizeof host, nullptr, 0, NI_NUMERICHOST);
+    return host;
+}
+
+std::size_t MostArriving() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    return std::clamp<rlim_t>(files.rlim_cur / 2, 16, 4096);
+}
+
+struct Answer {
+    int status;
+    std::string text;
+};
+
+Answer Serve(GameApi& api, const GameApi::Call& call, const GameApi::Request& request) {
     try {
-        Reply(response, 200, api.Answer(call, {request.body, request.get_param_value("targetid")}));
+        return {200, api.Answer(call, request)};
     } catch (const MalformedRequest& fault) {
-        Reply(response, 400, fault.what());
+        return {400, fault.what()};
     } catch (const std::exception& failure) {
         fmt::print(stderr, "The game server could not answer {}: {}\n", call.name, failure.what());
-        Reply(response, 500, "error");
+        return {500, "error"};
     }
 }
 
@@ -45,73 +109,291 @@ std::string PathOf(const GameApi::Call& call) {
 
 }  // namespace
 
-GameServer::GameServer(const ServerSettings& settings) : api(settings), http(MakeListener(settings)) {
-    http->new_task_queue = [workers = settings.workers] { return new httplib::ThreadPool(workers); };
-    // A connection that is kept alive would hold on to a worker, and a game asks only now and then.
-    http->set_keep_alive_max_count(1);
-    http->set_keep_alive_timeout(silentClientSeconds);
-    http->set_read_timeout(silentClientSeconds);
-    http->set_tcp_nodelay(true);
-    Route();
+struct GameServer::Connection {
+    Connection(int socket, AddressLimits& limits) : socket(socket), limits(limits) {}
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection() {
+        if (isCounted) limits.Close(address);
+        tls.reset();
+        close(socket);
+    }
 
-    const int port = Bind(settings);
+    /// Sends what fits without waiting.
+    void Offer(std::string_view text) {
+        if (tls) {
+            std::size_t sent = 0;
+            SSL_write_ex(tls.get(), text.data(), text.size(), &sent);
+            ERR_clear_error();
+        } else {
+            [[maybe_unused]] const ssize_t sent = send(socket, text.data(), text.size(), MSG_NOSIGNAL);
+        }
+    }
+
+    struct FreeTls {
+        void operator()(SSL* tls) const { SSL_free(tls); }
+    };
+
+    const int socket;
+    AddressLimits& limits;
+    std::string address;
+    bool isCounted = false;
+    std::unique_ptr<SSL, FreeTls> tls;
+    Clock::time_point deadline;
+    std::string received;
+    /// Where the body begins; 0 until the head has come.
+    std::size_t bodyStart = 0;
+    std::size_t bodyLength = 0;
+    const GameApi::Call* call = nullptr;
+    HttpHead head;
+    bool wantsToWrite = false;
+    /// Refused, and reading only so as to close cleanly.
+    bool isDraining = false;
+};
+
+GameServer::GameServer(const ServerSettings& settings)
+    : api(settings),
+      settings(settings),
+      limits({.connections = settings.connectionsPerAddress,
+              .registrations = settings.registrations,
+              .likes = settings.likes,
+              .walks = settings.walks}),
+      tls(MakeContext(settings)) {
+    const int port = Bind();
+    wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     const bool isIpv6 = settings.host.find(':') != std::string::npos;
-    baseUrl = fmt::format("{}://{}:{}/api/", settings.certificate.empty() ? "http" : "https",
-                          isIpv6 ? "[" + settings.host + "]" : settings.host, port);
-    listening = std::async(std::launch::async, [this] { return http->listen_after_bind(); });
+    baseUrl = fmt::format("{}://{}:{}/api/", tls ? "https" : "http", isIpv6 ? "[" + settings.host + "]" : settings.host,
+                          port);
+    for (int i = 0; i < std::max(1, settings.workers); ++i) workers.emplace_back([this] { Work(); });
+    gatherer = std::jthread([this] { Gather(); });
 }
 
 GameServer::~GameServer() {
-    // Stopping has no effect until the listening thread has got going.
-    while (!http->is_running() && listening.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = write(wake, &one, sizeof one);
+    gatherer.join();
+    {
+        const std::scoped_lock lock(mutex);
+        isClosing = true;
     }
-    http->stop();
-    listening.wait();
+    arrived.notify_all();
+    workers.clear();
+    close(listener);
+    close(wake);
 }
 
-void GameServer::Route() {
-    // This sees each request before its body is read, and passes on only those whose body a call is waiting for.
-    http->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-        const auto calls = GameApi::Calls();
-        const auto call = std::ranges::find(calls, request.path, PathOf);
-        if (call == calls.end()) {
-            Reply(response, 404, "error");
-        } else if (request.method != call->method) {
-            Reply(response, 400, fmt::format("the method must be {}", call->method));
-        } else if (!HasBoundedBody(request)) {
-            Reply(response, 400, "the body must be shorter, and sent as it is");
-        } else if (request.method == "POST" && request.has_header("Content-Length")) {
-            return httplib::Server::HandlerResponse::Unhandled;
-        } else {
-            Serve(api, *call, request, response);
+int GameServer::Bind() {
+    const addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    const std::string port = std::to_string(settings.port);
+    const std::string failure = fmt::format("Can't listen on {} port {}", settings.host, settings.port);
+    if (getaddrinfo(settings.host.c_str(), port.c_str(), &hints, &found) != 0) throw std::runtime_error(failure);
+    const std::unique_ptr<addrinfo, void (*)(addrinfo*)> addresses(found, freeaddrinfo);
+
+    listener = socket(found->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    // Not SO_REUSEPORT, which would let two servers share a port, each with a part of the players.
+    const int on = 1;
+    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_storage bound{};
+    socklen_t size = sizeof bound;
+    if (listener < 0 || bind(listener, found->ai_addr, found->ai_addrlen) != 0 || listen(listener, SOMAXCONN) != 0 ||
+        getsockname(listener, reinterpret_cast<sockaddr*>(&bound), &size) != 0) {
+        if (listener >= 0) close(listener);
+        throw std::runtime_error(failure);
+    }
+    return ntohs(bound.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(bound).sin6_port
+                                             : reinterpret_cast<const sockaddr_in&>(bound).sin_port);
+}
+
+void GameServer::Gather() {
+    IgnoreBrokenPipes();
+    Arriving arriving;
+    std::vector<pollfd> polled;
+    while (true) {
+        polled.assign({{listener, POLLIN, 0}, {wake, POLLIN, 0}});
+        Clock::time_point soonest = Clock::now() + 1s;
+        for (const auto& connection : arriving) {
+            polled.push_back({connection->socket, static_cast<short>(connection->wantsToWrite ? POLLOUT : POLLIN), 0});
+            soonest = std::min(soonest, connection->deadline);
         }
-        return httplib::Server::HandlerResponse::Handled;
-    });
-    for (const GameApi::Call& call : GameApi::Calls()) {
-        http->Post(PathOf(call), [this, &call](const httplib::Request& request, httplib::Response& response) {
-            Serve(api, call, request, response);
-        });
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(soonest - Clock::now());
+        poll(polled.data(), polled.size(), static_cast<int>(std::max<std::int64_t>(0, wait.count())));
+        if (polled[1].revents != 0) return;
+
+        const Clock::time_point now = Clock::now();
+        auto index = polled.begin() + 2;
+        for (auto connection = arriving.begin(); connection != arriving.end(); ++index) {
+            const bool isOpen = (index->revents == 0 || Receive(*connection)) && now < (*connection)->deadline;
+            connection = isOpen ? std::next(connection) : arriving.erase(connection);
+        }
+        if (polled[0].revents != 0) Accept(arriving);
     }
 }
 
-int GameServer::Bind(const ServerSettings& settings) {
-    // The library's own option would let two servers share a port, each with a part of the players.
-    socket_t listener = INVALID_SOCKET;
-    http->set_socket_options([&listener](socket_t socket) {
-        listener = socket;
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
-    int port = settings.port;
-    if (port == 0) {
-        port = http->bind_to_any_port(settings.host);
-    } else if (!http->bind_to_port(settings.host, port)) {
-        port = -1;
-    }
-    http->set_socket_options(nullptr);
-    if (port < 0) throw std::runtime_error(fmt::format("Can't listen on {} port {}", settings.host, settings.port));
+void GameServer::Accept(Arriving& arriving) {
+    static const std::size_t mostArriving = MostArriving();
+    while (true) {
+        sockaddr_storage peer{};
+        socklen_t size = sizeof peer;
+        const int socket = accept4(listener, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (socket < 0) {
+            // Out of files: the connection that has been arriving longest gives way.
+            if ((errno == EMFILE || errno == ENFILE) && !arriving.empty()) {
+                arriving.pop_front();
+                continue;
+            }
+            return;
+        }
+        auto connection = std::make_unique<Connection>(socket, limits);
+        connection->address = AddressOf(peer, size);
+        connection->isCounted = limits.Open(connection->address);
+        if (!connection->isCounted) continue;
+        if (arriving.size() >= mostArriving) arriving.pop_front();
 
-    // The library queues five connections, and one that finds the queue full loses a second.
-    listen(listener, SOMAXCONN);
-    return port;
+        const int on = 1;
+        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        connection->deadline = Clock::now() + settings.patience;
+        if (tls) {
+            connection->tls.reset(SSL_new(tls.get()));
+            if (!connection->tls) continue;
+            SSL_set_fd(connection->tls.get(), socket);
+            SSL_set_accept_state(connection->tls.get());
+        }
+        arriving.push_back(std::move(connection));
+    }
+}
+
+bool GameServer::Receive(std::unique_ptr<Connection>& pointer) {
+    Connection& connection = *pointer;
+    std::array<char, 16 << 10> buffer;
+    while (true) {
+        std::size_t count = 0;
+        if (connection.tls) {
+            if (SSL_read_ex(connection.tls.get(), buffer.data(), buffer.size(), &count) != 1) {
+                const int error = SSL_get_error(connection.tls.get(), 0);
+                ERR_clear_error();
+                connection.wantsToWrite = error == SSL_ERROR_WANT_WRITE;
+                return error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE;
+            }
+        } else {
+            const ssize_t read = recv(connection.socket, buffer.data(), buffer.size(), 0);
+            if (read < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+            if (read == 0) return false;
+            count = read;
+        }
+        if (connection.isDraining) continue;
+
+        connection.received.append(buffer.data(), count);
+        if (connection.bodyStart == 0 && !FindHead(connection, count)) {
+            // Refused. A plain connection is drained, so that the client reads the refusal before it is reset.
+            if (connection.tls) return false;
+            shutdown(connection.socket, SHUT_WR);
+            connection.isDraining = true;
+            connection.received = {};
+            connection.deadline = Clock::now() + drainingPatience;
+        } else if (connection.bodyStart != 0 &&
+                   connection.received.size() >= connection.bodyStart + connection.bodyLength) {
+            connection.received.resize(connection.bodyStart + connection.bodyLength);
+            {
+                const std::scoped_lock lock(mutex);
+                queue.push_back(std::move(pointer));
+            }
+            arrived.notify_one();
+            return false;
+        }
+    }
+}
+
+bool GameServer::FindHead(Connection& connection, std::size_t count) {
+    // Only the new bytes, and the three before them, can complete the head.
+    const std::size_t from = connection.received.size() - std::min(connection.received.size(), count + 3);
+    const std::size_t end = connection.received.find(headEnd, from);
+    if (end == std::string::npos && connection.received.size() <= longestHead) return true;
+    if (end == std::string::npos || end + headEnd.size() > longestHead) {
+        connection.Offer(ResponseText(431, "the head must be shorter"));
+        return false;
+    }
+    connection.bodyStart = end + headEnd.size();
+    return Route(connection);
+}
+
+bool GameServer::Route(Connection& connection) {
+    std::optional<HttpHead> head =
+        HttpHead::Read(std::string_view(connection.received).substr(0, connection.bodyStart));
+    if (!head) {
+        connection.Offer(ResponseText(400, "the request must be HTTP/1"));
+        return false;
+    }
+    const auto calls = GameApi::Calls();
+    const auto call = std::ranges::find(calls, head->path, PathOf);
+    const std::string_view length = head->Header("content-length");
+    std::uint64_t bodyLength = 0;
+    const auto read = std::from_chars(length.data(), length.data() + length.size(), bodyLength);
+    const bool isBounded = !head->Has("transfer-encoding") && !head->Has("content-encoding") &&
+                           (length.empty() || (read.ec == std::errc() && read.ptr == length.data() + length.size() &&
+                                               bodyLength <= longestBody));
+    if (call == calls.end()) {
+        connection.Offer(ResponseText(404, "error"));
+    } else if (head->method != call->method) {
+        connection.Offer(ResponseText(400, fmt::format("the method must be {}", call->method)));
+    } else if (!isBounded) {
+        // The body of a call is JSON, sent as it is; anything else would have to be read or unpacked without bound.
+        connection.Offer(ResponseText(400, "the body must be shorter, and sent as it is"));
+    } else {
+        connection.call = &*call;
+        connection.bodyLength = bodyLength;
+        std::string expectation(head->Header("expect"));
+        std::ranges::transform(expectation, expectation.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (expectation == "100-continue" && connection.received.size() < connection.bodyStart + bodyLength) {
+            connection.Offer("HTTP/1.1 100 Continue\r\n\r\n");
+        }
+        connection.head = std::move(*head);
+        return true;
+    }
+    return false;
+}
+
+void GameServer::Work() {
+    IgnoreBrokenPipes();
+    std::unique_lock lock(mutex);
+    while (true) {
+        arrived.wait(lock, [this] { return !queue.empty() || isClosing; });
+        if (queue.empty()) return;
+        std::unique_ptr<Connection> connection = std::move(queue.front());
+        queue.pop_front();
+        lock.unlock();
+        Answer(*connection);
+        connection.reset();
+        lock.lock();
+    }
+}
+
+void GameServer::Answer(Connection& connection) {
+    const GameApi::Call& call = *connection.call;
+    const std::string targetid = connection.head.Parameter("targetid");
+    const std::string_view body = std::string_view(connection.received).substr(connection.bodyStart);
+    // Refused as any call is, which the game reads as "error".
+    const auto [status, text] = limits.Spend(connection.address, call.quota, Clock::now())
+                                    ? Serve(api, call, {.body = body, .targetid = targetid})
+                                    : ::Answer{429, "error"};
+    const std::string response = ResponseText(status, text);
+
+    fcntl(connection.socket, F_SETFL, fcntl(connection.socket, F_GETFL) & ~O_NONBLOCK);
+    const timeval patience{.tv_sec = std::chrono::seconds(sendingPatience).count()};
+    setsockopt(connection.socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    setsockopt(connection.socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    if (connection.tls) {
+        std::size_t sent = 0;
+        if (SSL_write_ex(connection.tls.get(), response.data(), response.size(), &sent) == 1) {
+            SSL_shutdown(connection.tls.get());
+        }
+        ERR_clear_error();
+        return;
+    }
+    for (std::string_view rest = response; !rest.empty();) {
+        const ssize_t sent = send(connection.socket, rest.data(), rest.size(), MSG_NOSIGNAL);
+        if (sent <= 0) return;
+        rest.remove_prefix(sent);
+    }
+    shutdown(connection.socket, SHUT_WR);
 }

@@ -18,8 +18,16 @@ struct ServerSettings {
     std::filesystem::path certificate;
     std::filesystem::path key;
     bool isUnderMaintenance = false;
-    /// How many requests it works on at once.
+    /// How many requests it works on at once. Requests wait for none of them while they arrive.
     int workers = 32;
+    /// How long a request may take to arrive, its head and body together.
+    std::chrono::milliseconds patience = std::chrono::seconds(10);
+    /// What one address may do. 0 lifts a limit.
+    int connectionsPerAddress = 16;
+    /// So many at once, and so many more in each ten minutes. No player who is on their own gets near them.
+    int registrations = 5;
+    int likes = 30;
+    int walks = 10;
     /// Called from the server's threads.
     std::function<std::chrono::local_seconds()> clock = MachineTime;
 };

@@ -15,13 +15,21 @@ constexpr const char* usage = R"(Usage: glowreach-server [options]
   --cert FILE      serve HTTPS with this PEM certificate chain...
   --key FILE       ...and this PEM private key
   --maintenance    answer every call with "maintenance"
+  --connections N  the connections that one address may hold at once (16)
+  --registrations N, --likes N, --walks N
+                   the registrations, likes and move logs that one address may send at once, and again
+                   in each ten minutes (5, 30, 10)
+  0 lifts a limit.
 )";
 
-int ReadPort(std::string_view text) {
-    std::uint16_t port = 0;
-    const auto read = std::from_chars(text.begin(), text.end(), port);
-    if (read.ec != std::errc() || read.ptr != text.end()) throw std::invalid_argument("--port takes 0 to 65535");
-    return port;
+template <class Number>
+int ReadNumber(std::string_view option, std::string_view text) {
+    Number number = 0;
+    const auto read = std::from_chars(text.begin(), text.end(), number);
+    if (read.ec != std::errc() || read.ptr != text.end()) {
+        throw std::invalid_argument(fmt::format("{} takes 0 to {}", option, std::numeric_limits<Number>::max()));
+    }
+    return number;
 }
 
 ServerSettings ReadOptions(const std::vector<std::string_view>& arguments) {
@@ -35,13 +43,21 @@ ServerSettings ReadOptions(const std::vector<std::string_view>& arguments) {
         if (option == "--host") {
             settings.host = value();
         } else if (option == "--port") {
-            settings.port = ReadPort(value());
+            settings.port = ReadNumber<std::uint16_t>(option, value());
         } else if (option == "--db") {
             settings.database = value();
         } else if (option == "--cert") {
             settings.certificate = value();
         } else if (option == "--key") {
             settings.key = value();
+        } else if (option == "--connections") {
+            settings.connectionsPerAddress = ReadNumber<std::uint16_t>(option, value());
+        } else if (option == "--registrations") {
+            settings.registrations = ReadNumber<std::uint16_t>(option, value());
+        } else if (option == "--likes") {
+            settings.likes = ReadNumber<std::uint16_t>(option, value());
+        } else if (option == "--walks") {
+            settings.walks = ReadNumber<std::uint16_t>(option, value());
         } else if (option == "--maintenance") {
             settings.isUnderMaintenance = true;
         } else {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <openssl/pem.h>
 
+#include <future>
+
 #include "drive/TempFolder.h"
 #include "server/GameServer.h"
 #include "support/Fetch.h"

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -73,7 +74,7 @@ protected:
 
     TempFolder folder;
     const std::filesystem::path database = folder.Path() / "server.db";
-    GameServer server{{.database = database, .workers = 8, .clock = [] {
+    GameServer server{{.database = database, .workers = 8, .registrations = 0, .likes = 0, .walks = 0, .clock = [] {
                            return std::chrono::local_days(2026y / 3 / 1) + 9h + 7min + 5s;
                        }}};
     std::string baseUrl = server.BaseUrl();
@@ -263,7 +264,7 @@ TEST_F(GameServerTest, AFailedWriteAnswers500AndLeavesNothingBehind) {
 }
 
 TEST_F(GameServerTest, AnsweredRegistrationsSurviveAKill) {
-    ServerProcess doomed({"--db", database});
+    ServerProcess doomed({"--db", database, "--registrations", "0"});
     baseUrl = doomed.BaseUrl();
     std::vector<std::future<std::string>> replies;
     for (int player = 0; player < 16; ++player) {

@@ -115,7 +115,8 @@ double Percentile99(std::list<Client>& clients, const GameApi::Call& call) {
 /// The 99th percentile of the game server's slowest call, over the loopback, with its database on the disk.
 double ServerP99Ms() {
     const TempFolder folder;
-    GameServer server({.database = folder.Path() / "server.db"});
+    // Its clients all ask from one address, as fast as they can.
+    GameServer server({.database = folder.Path() / "server.db", .registrations = 0, .likes = 0, .walks = 0});
     Populate(server.Store());
 
     std::list<Client> clients;

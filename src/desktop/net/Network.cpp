@@ -49,8 +49,14 @@ std::shared_ptr<const HttpTransfer> Network::Send(const HttpRequest& request) {
 
 ServerAddresses Network::StartOwnServer(const std::filesystem::path& gameFolder) {
     try {
-        ownServer = std::make_unique<GameServer>(ServerSettings{
-            .database = gameFolder / "server.db", .workers = 2, .clock = [this] { return deviceTime.load(); }});
+        ownServer = std::make_unique<GameServer>(ServerSettings{.database = gameFolder / "server.db",
+                                                                .workers = 2,
+                                                                // Only this game asks it.
+                                                                .connectionsPerAddress = 0,
+                                                                .registrations = 0,
+                                                                .likes = 0,
+                                                                .walks = 0,
+                                                                .clock = [this] { return deviceTime.load(); }});
         return {ownServer->BaseUrl(), ownServer->BaseUrl()};
     } catch (const std::runtime_error& failure) {
         Log::Error("Playing without a game server: {}", failure.what());

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <string>
+
+/// The calls that one address may make only so often.
+enum class Quota { none, registrations, likes, walks };
+
+/// How many connections each address holds, and how much of each quota it has left, for any number of threads. Each
+/// quota is a bucket that holds its count and refills by that much in ten minutes. A count of 0 lifts a limit.
+class AddressLimits {
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::minutes refill{10};
+
+    struct Counts {
+        int connections = 0;
+        int registrations = 0;
+        int likes = 0;
+        int walks = 0;
+    };
+
+    explicit AddressLimits(Counts counts) : counts(counts) {}
+
+    /// False, and nothing held, if the address holds as many connections as it may.
+    bool Open(const std::string& address);
+    void Close(const std::string& address);
+    /// False, and nothing spent, if the address has used up that quota.
+    bool Spend(const std::string& address, Quota quota, Clock::time_point now);
+
+private:
+    struct Buckets {
+        int connections = 0;
+        Clock::time_point filled;
+        double left[3] = {};
+    };
+
+    int CountOf(Quota quota) const;
+    Buckets& Of(const std::string& address, Clock::time_point now);
+    void Refill(Buckets& buckets, Clock::time_point now) const;
+    bool IsIdle(Buckets& buckets, Clock::time_point now) const;
+
+    const Counts counts;
+    std::mutex mutex;
+    std::map<std::string, Buckets> addresses;
+};

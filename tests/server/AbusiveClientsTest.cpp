@@ -1,0 +1,164 @@
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <future>
+#include <nlohmann/json.hpp>
+
+#include "drive/TempFolder.h"
+#include "server/GameServer.h"
+#include "support/Fetch.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+/// A connection to the server from an address of its own on the loopback, which the test's calls don't share.
+class RawClient {
+public:
+    RawClient(const GameServer& server, const char* from = "127.0.0.2") : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        const std::string& url = server.BaseUrl();
+        sockaddr_in address{.sin_family = AF_INET};
+        inet_pton(AF_INET, from, &address.sin_addr);
+        bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        address.sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1)));
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        isConnected = connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+    ~RawClient() { close(socket); }
+
+    void Send(std::string_view text) const { send(socket, text.data(), text.size(), MSG_NOSIGNAL); }
+    /// Whether the server has hung up within that time; what it said before is read.
+    bool IsHungUpWithin(std::chrono::milliseconds patience) {
+        for (const auto end = Clock::now() + patience; Clock::now() < end;) {
+            pollfd polled{socket, POLLIN, 0};
+            if (poll(&polled, 1, 10) != 1) continue;
+            std::array<char, 4096> buffer;
+            const ssize_t count = recv(socket, buffer.data(), buffer.size(), MSG_DONTWAIT);
+            if (count <= 0) return true;
+            received.append(buffer.data(), count);
+        }
+        return false;
+    }
+
+    const int socket;
+    bool isConnected = false;
+    std::string received;
+};
+
+std::chrono::milliseconds TimeOfAWellBehavedCall(const GameServer& server) {
+    const Clock::time_point start = Clock::now();
+    EXPECT_EQ(Fetch({.url = server.BaseUrl() + "wzq/Wzqapi/getnow?p=pc"}).status, 200);
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+}
+
+TEST(AbusiveClients, SlowAndIdleConnectionsHoldUpNoOtherCall) {
+    const TempFolder folder;
+    const GameServer server(
+        {.database = folder.Path() / "server.db", .workers = 4, .patience = 1500ms, .connectionsPerAddress = 0});
+    std::list<RawClient> slow, idle;
+    for (int i = 0; i < 32; ++i) ASSERT_TRUE(slow.emplace_back(server).isConnected);
+    for (int i = 0; i < 200; ++i) ASSERT_TRUE(idle.emplace_back(server).isConnected);
+    // Each sends a byte of its head every 50 ms, which no time-out for a single read would ever stop.
+    std::atomic<bool> isTrickling = true;
+    std::jthread trickle([&] {
+        while (isTrickling) {
+            for (const RawClient& client : slow) client.Send("G");
+            std::this_thread::sleep_for(50ms);
+        }
+    });
+    std::this_thread::sleep_for(100ms);
+    for (int call = 0; call < 5; ++call) EXPECT_LT(TimeOfAWellBehavedCall(server), 500ms);
+
+    // The whole request has a deadline, and so does a connection that sends nothing.
+    std::this_thread::sleep_for(1s);
+    for (RawClient& client : slow) EXPECT_TRUE(client.IsHungUpWithin(1s));
+    for (RawClient& client : idle) EXPECT_TRUE(client.IsHungUpWithin(100ms));
+    isTrickling = false;
+}
+
+TEST(AbusiveClients, OneAddressHoldsOnlySoManyConnections) {
+    const TempFolder folder;
+    const GameServer server({.database = folder.Path() / "server.db", .connectionsPerAddress = 3});
+    std::list<RawClient> held;
+    for (int i = 0; i < 3; ++i) held.emplace_back(server);
+    RawClient refused(server);
+    EXPECT_TRUE(refused.IsHungUpWithin(1s));
+    for (RawClient& client : held) EXPECT_FALSE(client.IsHungUpWithin(10ms));
+    EXPECT_TRUE(RawClient(server, "127.0.0.3").isConnected);
+    EXPECT_LT(TimeOfAWellBehavedCall(server), 500ms);
+
+    held.pop_front();
+    std::this_thread::sleep_for(50ms);
+    RawClient again(server);
+    again.Send("GET /api/wzq/Wzqapi/getnow?p=pc HTTP/1.1\r\nHost: a\r\n\r\n");
+    EXPECT_TRUE(again.IsHungUpWithin(1s));
+    EXPECT_THAT(again.received, testing::StartsWith("HTTP/1.1 200"));
+}
+
+TEST(AbusiveClients, AnOverlongHeadIsRefusedEarly) {
+    const TempFolder folder;
+    const GameServer server({.database = folder.Path() / "server.db"});
+    RawClient client(server);
+    client.Send("POST /api/wzq/Wzqapi/getref HTTP/1.1\r\nX-Padding: " + std::string(9000, 'a'));
+    EXPECT_TRUE(client.IsHungUpWithin(1s));
+    EXPECT_THAT(client.received, testing::StartsWith("HTTP/1.1 431"));
+}
+
+TEST(AbusiveClients, OneAddressRegistersLikesAndWalksOnlySoOften) {
+    const TempFolder folder;
+    GameServer server({.database = folder.Path() / "server.db", .registrations = 2, .likes = 1, .walks = 1});
+    const auto post = [&](const char* call, const nlohmann::json& body) {
+        return Fetch(
+            {.method = HttpRequest::Method::Post, .url = server.BaseUrl() + "wzq/Wzqapi/" + call, .body = body.dump()});
+    };
+    const auto profile = [](int player) {
+        return nlohmann::json{{"id", -1},        {"guid", fmt::format("{:064}", player)},
+                              {"view", 0},       {"streamerName", ""},
+                              {"streamerID", 1}, {"message", ""},
+                              {"userdata", ""},  {"playTime", ""},
+                              {"appVer", ""}};
+    };
+    EXPECT_EQ(post("reg", profile(1)).text, "1");
+    EXPECT_EQ(post("reg", profile(2)).text, "2");
+    const HttpTransfer third = post("reg", profile(3));
+    EXPECT_EQ(third.status, 429);
+    EXPECT_EQ(third.text, "error");
+    EXPECT_EQ(server.Store().MostViewed().size(), 2u);
+
+    const nlohmann::json like = {{"targetid", 1}, {"userid", 2}, {"like", 1}};
+    EXPECT_EQ(post("setlike", like).text, "1");
+    EXPECT_EQ(post("setlike", like).status, 429);
+    const nlohmann::json walk = {{"userdataid", 1}, {"targetid", 2}, {"streamerid", 0}, {"log", "a"}};
+    EXPECT_EQ(post("regmove", walk).text, "1");
+    EXPECT_EQ(post("regmove", walk).status, 429);
+    EXPECT_EQ(post("getlike", like).text, "1");
+}
+
+TEST(AddressLimits, EachAddressHasQuotasThatRefillInTenMinutes) {
+    AddressLimits limits({.connections = 2, .registrations = 2, .likes = 0, .walks = 1});
+    const Clock::time_point start;
+    const auto spend = [&](const char* address, Quota quota, Clock::duration later, int times) {
+        std::vector<bool> spent;
+        for (int i = 0; i < times; ++i) spent.push_back(limits.Spend(address, quota, start + later));
+        return spent;
+    };
+    using testing::ElementsAre;
+    EXPECT_THAT(spend("a", Quota::registrations, 0min, 3), ElementsAre(true, true, false));
+    EXPECT_THAT(spend("b", Quota::registrations, 0min, 1), ElementsAre(true));
+    EXPECT_THAT(spend("a", Quota::walks, 0min, 2), ElementsAre(true, false));
+    EXPECT_THAT(spend("a", Quota::likes, 0min, 100), testing::Each(true));
+    EXPECT_THAT(spend("a", Quota::registrations, 5min, 2), ElementsAre(true, false));
+    EXPECT_THAT(spend("a", Quota::registrations, 2h, 3), ElementsAre(true, true, false));
+
+    EXPECT_THAT((std::vector{limits.Open("a"), limits.Open("a"), limits.Open("a"), limits.Open("b")}),
+                ElementsAre(true, true, false, true));
+    limits.Close("a");
+    EXPECT_TRUE(limits.Open("a"));
+}
+
+}  // namespace
