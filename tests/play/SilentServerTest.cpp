@@ -50,13 +50,15 @@ TEST_F(SilentServer, TheEditorGoesOnWithoutItsLikes) {
 }
 
 TEST_F(SilentServer, AVisitGivesBackItsWayHome) {
-    for (const std::string silentCall : {"getuser", "getlike"}) {
+    for (const std::string silentCall : {"getuser", "getlike", "regmove"}) {
         Player player = OnlinePlayer({}, Options());
         ScriptedHttp& http = ScriptedHttp::Install(player);
         http.Answer("reg", "5");
         http.Answer("getranking", ListReply({{.id = 7}}));
         http.Answer("getplayerrank", "2");
         http.Answer("getuser", SnapshotReply({.streamerName = ToBytes("Mika")}));
+        http.Answer("getlike", "12");
+        http.Answer("getmove", "error");
         http.Restore(silentCall);
         OpenBoard(player);
         EnterRoom(player);
@@ -65,11 +67,20 @@ TEST_F(SilentServer, AVisitGivesBackItsWayHome) {
             // A room that never comes sends the visitor home.
             player.WaitForScene(SceneName::GameScene);
             EXPECT_EQ(TakeMessage(player), SystemWords("online.error"));
-            continue;
+        } else if (silentCall == "getlike") {
+            WaitsThenGivesBack(player, "back");
+            EXPECT_EQ(player.Text("chNameLabel"), "Mika");
+            LeaveRoom(player);
+        } else {
+            // A walk long enough to upload holds the way home until the upload gives up.
+            player.WaitFor("back");
+            WalkSamples(player, 31);
+            player.Press("back");
+            player.Wait(1);
+            EXPECT_EQ(player.SceneName(), SceneName::UserRoomScene);
+            EXPECT_THAT(http.Sent("regmove"), testing::SizeIs(1));
+            player.WaitForScene(SceneName::GameScene);
         }
-        WaitsThenGivesBack(player, "back");
-        EXPECT_EQ(player.Text("chNameLabel"), "Mika");
-        LeaveRoom(player);
     }
 }
 

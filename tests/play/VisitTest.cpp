@@ -51,12 +51,6 @@ void RigLikeLoop(bool goesOn) {
     Service<Random>() = Random(seed);
 }
 
-/// Up and down the room, until the recorder holds that many samples.
-void WalkSamples(Player& player, int count) {
-    for (int step = 0; step < 2000 && Recorder().cnt < count; ++step) player.Key(step / 15 % 2 ? "D" : "A", 0.1);
-    ASSERT_EQ(Recorder().cnt, count);
-}
-
 std::string LogReply(std::vector<MoveRecorderData> samples) {
     return APIManager::CompressToString(ToJson(MoveRecorderServerData{2, ToBytes("Ren"), std::move(samples)}));
 }

@@ -1,10 +1,13 @@
 #include "support/Online.h"
 
+#include <gtest/gtest.h>
+
 #include "content/Texts.h"
 #include "foundation/save/GameSetting.h"
 #include "foundation/scenes/SceneName.h"
 #include "online/api/APIManager.h"
 #include "online/api/TextCipher.h"
+#include "online/visit/MoveRecorder.h"
 
 namespace {
 
@@ -32,6 +35,12 @@ void EnterRoom(Player& player, int row) {
     player.Wait(0.3);
     player.Press("roomMoveEnterButton");
     player.WaitForScene(SceneName::UserRoomScene);
+}
+
+void WalkSamples(Player& player, int count) {
+    const auto samples = [] { return MoveRecorder::Instance()->cnt; };
+    for (int step = 0; step < 2000 && samples() < count; ++step) player.Key(step / 15 % 2 ? "D" : "A", 0.1);
+    ASSERT_EQ(samples(), count);
 }
 
 void LeaveRoom(Player& player) {

@@ -11,6 +11,8 @@ Player OnlinePlayer(VeteranSave save = {}, PlayerOptions options = {});
 void OpenBoard(Player& player);
 /// From the open board into the room of that row, counted from 0. Its snapshot is still on the way.
 void EnterRoom(Player& player, int row = 0);
+/// Up and down the room, until the recorder holds that many samples.
+void WalkSamples(Player& player, int count);
 /// Presses back, and waits until the stream scene takes input.
 void LeaveRoom(Player& player);
 
