@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/services/Random.h"
 
@@ -10,20 +11,24 @@ namespace {
 constexpr double bossLifeFactor = 10;
 constexpr double rivalLifeFactor = 10;
 constexpr int criticalPercent = 20;
+/// Far past the stages that play reaches, a life would outgrow the doubles: it stops at the largest, which a hit of
+/// that size or of infinity still empties.
+constexpr double largestLife = std::numeric_limits<double>::max();
 
 }  // namespace
 
-double IncrementGameManager::LifeAt(double level, int base) const {
-    const double steps = std::max(level - 1, 0.0);
-    return std::ceil((steps + std::pow(double{lifeRate}, steps)) * base);
+double IncrementGameManager::LifeAt(double level, int base, double factor) const {
+    // A level that is no number counts as the first.
+    const double steps = level > 1 ? level - 1 : 0;
+    return std::min(std::ceil((steps + std::pow(double{lifeRate}, steps)) * base) * factor, largestLife);
 }
 
 double IncrementGameManager::GetLife(double level, double currentStage) const {
-    return (IsLevelUp(currentStage) ? bossLifeFactor : 1) * LifeAt(level, lifeBase);
+    return LifeAt(level, lifeBase, IsLevelUp(currentStage) ? bossLifeFactor : 1);
 }
 
 double IncrementGameManager::GetStreamerLife(double level) const {
-    return LifeAt(level, lifeBaseStreamerBattle) * rivalLifeFactor;
+    return LifeAt(level, lifeBaseStreamerBattle, rivalLifeFactor);
 }
 
 bool IncrementGameManager::IsLevelUp(double currentStage) const {

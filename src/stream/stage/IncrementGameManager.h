@@ -15,6 +15,7 @@ public:
     /// Stages to a level; the last of them is a boss stage.
     int levelUpRate = 10;
 
+    /// Finite at any level and stage.
     double GetLife(double level, double currentStage) const;
     /// A rival's life before the battle scales it.
     double GetStreamerLife(double level) const;
@@ -28,5 +29,5 @@ public:
     bool IsCritical() const;
 
 private:
-    double LifeAt(double level, int base) const;
+    double LifeAt(double level, int base, double factor) const;
 };

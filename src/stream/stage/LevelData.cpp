@@ -1,5 +1,7 @@
 #include "stream/stage/LevelData.h"
 
+#include <algorithm>
+
 #include "platform/reactive/Broker.h"
 #include "stream/stage/IncrementGameManager.h"
 
@@ -10,7 +12,8 @@ void LevelData::Init(double currentStage) {
 void LevelData::LoadData(double currentStage, double loadCurrentLife) {
     const IncrementGameManager& formulas = *IncrementGameManager::Instance();
     maxLife = formulas.GetLife(formulas.GetLevel(currentStage - 1), currentStage);
-    currentLife = loadCurrentLife > 0 ? loadCurrentLife : maxLife;
+    // A stored life larger than the gauge would keep the stage from ever ending.
+    currentLife = loadCurrentLife > 0 ? std::min(loadCurrentLife, maxLife) : maxLife;
 }
 
 void LevelData::Damage(double value) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <set>
 
 #include "platform/reactive/Broker.h"
@@ -26,6 +28,25 @@ TEST_F(Stage, GaugesAndTheirPayGrowByLevel) {
     }
     EXPECT_EQ(formulas.GetStreamerLife(0), 200);
     EXPECT_EQ(formulas.GetStreamerLife(2), 510);
+}
+
+TEST_F(Stage, AGaugeIsFiniteAtAnyStageAndNoStoredLifeOutlastsIt) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    int completions = 0;
+    formulas.Subscribe(gauge.onComplate, [&completions](const LevelData&) { ++completions; });
+    for (const double stage : {16200.0, 16209.0, 16210.0, 1e6, 9007199254740991.0, 1e308, inf, nan}) {
+        for (const double stored : {0.0, 1e308, inf}) {
+            SCOPED_TRACE(fmt::format("stage {}, stored life {}", stage, stored));
+            gauge.LoadData(stage, stored);
+            EXPECT_TRUE(std::isfinite(gauge.maxLife) && gauge.maxLife > 0) << gauge.maxLife;
+            EXPECT_LE(gauge.currentLife, gauge.maxLife);
+            gauge.Damage(gauge.maxLife);
+            EXPECT_EQ(completions, 1);
+            completions = 0;
+        }
+        EXPECT_TRUE(std::isfinite(formulas.GetStreamerLife(formulas.GetLevel(stage))));
+    }
 }
 
 TEST_F(Stage, RandomPaymentsCoverTheirRanges) {
