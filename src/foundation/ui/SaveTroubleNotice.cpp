@@ -1,5 +1,7 @@
 #include "foundation/ui/SaveTroubleNotice.h"
 
+#include <algorithm>
+
 #include "foundation/ui/MessageViewManager.h"
 #include "platform/ui/Label.h"
 
@@ -8,9 +10,19 @@ void SaveTroubleNotice::Start() {
 }
 
 void SaveTroubleNotice::Check() {
-    if (messageView->isOpen) return;
     std::set<SaveTrouble>& pending = Service<SaveTroubles>().pending;
-    if (shown && messageView->messageLabel->text == texts.at(*shown).GetText()) pending.erase(*shown);
+    const auto isOnShow = [this](SaveTrouble trouble) {
+        return messageView->messageLabel->text == texts.at(trouble).GetText();
+    };
+    if (messageView->isOpen) {
+        // The window carries a message that was open when the scene before ended: it may be one of these.
+        if (!shown) {
+            const auto carried = std::ranges::find_if(pending, isOnShow);
+            if (carried != pending.end()) shown = *carried;
+        }
+        return;
+    }
+    if (shown && isOnShow(*shown)) pending.erase(*shown);
     shown = pending.empty() ? std::nullopt : std::optional(*pending.begin());
     if (shown) messageView->ShowMessage(texts.at(*shown));
 }
