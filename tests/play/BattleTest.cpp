@@ -27,7 +27,9 @@ VeteranSave Champion(int rank) {
 
 /// Each entry as its header's text, or as its place and a letter: a Battle, a Skin, the Player or nothing on offer.
 std::string LadderAt(int rank, bool useLimit = false) {
-    Player player = Veteran({.currentRank = rank});
+    // A rank that no row holds can't be stored, but the rows may still not cover it.
+    Player player = Veteran({.currentRank = std::clamp(rank, PlayerSaveData::highestRank, PlayerSaveData::lowestRank)});
+    player.Save().playerData.currentRank = rank;
     StreamerDataManager& ladder = *BattleManager::Instance()->rankManager->rankManager;
     ladder.useLimit = useLimit;
     player.Press("menu/ladder");

@@ -33,6 +33,8 @@ void Tap(Player& player, int times = 1) {
     for (int i = 0; i < times; ++i) player.Tap({270, 400});
 }
 
+constexpr const char* closeMessage = "MessageViewManager/closeButton";
+
 /// Before the step of the tutorial from which taps pay money, and with no step due.
 constexpr int unpaidTaps = 2;
 
@@ -165,15 +167,32 @@ TEST(Stream, AHyperChatsNumberRisesOverTheFaceClearOfTheLevelUpAboveIt) {
 }
 
 TEST(Stream, NoStoredNumberStopsTheStream) {
-    for (const double odd : {-1.0, 1e308, std::numeric_limits<double>::quiet_NaN()}) {
-        Player player = Veteran({.money = odd, .view = odd, .currentStage = odd, .edit = [odd](VQJSaveData& data) {
-                                     data.playerData.gazeCurrentLife = odd;
-                                     data.itemData = {{0, INT_MAX}, {1, -5}, {999, 1}};
-                                     data.eventData.eventProgress = data.eventData.lastShowItemID = -7;
-                                 }});
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double stage, life, amount;
+    };
+    // A life of 1 leaves the stage one tap short of its end, however far on it is.
+    for (const Case& given : {Case{-1, -1, -1}, {nan, nan, -INFINITY}, {0, 1e308, nan}, {1e308, 1, 1e308}}) {
+        SCOPED_TRACE(fmt::format("stage {}, life {}, amounts {}", given.stage, given.life, given.amount));
+        Player player = VeteranAtTitle({.money = given.amount,
+                                        .view = given.amount,
+                                        .currentStage = given.stage,
+                                        .edit = [given](VQJSaveData& data) {
+                                            data.playerData.gazeCurrentLife = given.life;
+                                            data.playerData.fame = given.amount;
+                                            data.itemData = {{0, INT_MAX}, {1, -5}, {999, 1}};
+                                            data.eventData.eventProgress = data.eventData.lastShowItemID = -7;
+                                        }});
+        player.WaitFor(closeMessage);
+        EXPECT_THAT(player.Text("messageLabel"), testing::HasSubstr("put right"));
+        player.Press(closeMessage);
+        player.PressStart();
+        const double stage = player.Save().playerData.currentStage;
         Tap(player, 20);
         player.Wait(2);
-        EXPECT_THAT(player.Fill("levelGaze"), testing::AllOf(testing::Ge(0), testing::Le(1))) << odd;
+        EXPECT_GT(player.Save().playerData.currentStage, stage) << "no stage was completed";
+        EXPECT_TRUE(std::isfinite(player.Save().playerData.gazeCurrentLife));
+        EXPECT_THAT(player.Fill("levelGaze"), testing::AllOf(testing::Ge(0), testing::Le(1)));
     }
 }
 

@@ -68,22 +68,68 @@ TEST(Title, TheGaugeFollowsTheLoadAndBlocksASecondPress) {
 }
 
 TEST(SaveTrouble, ADamagedSaveIsKeptAndThePlayerIsToldWhatWasLoaded) {
-    for (const bool hasPrevious : {true, false}) {
-        Player player = VeteranAtTitle({.premiumMoney = 77}, {.expectedErrors = {"is damaged", "is kept as"}});
-        const fs::path folder = player.DataFolder();
-        player.Restart(0, [&] {
-            if (hasPrevious) fs::copy(folder / "glowreach.json", folder / "glowreach.previous.json");
-            fs::resize_file(folder / "glowreach.json", 100);
-        });
+    for (const bool isEndless : {false, true}) {
+        for (const bool hasPrevious : {true, false}) {
+            SCOPED_TRACE(
+                fmt::format("{}, {}", isEndless ? "endless" : "cut short", hasPrevious ? "previous" : "alone"));
+            Player player = VeteranAtTitle({.premiumMoney = 77}, {.expectedErrors = {"is ", "is kept as"}});
+            const fs::path folder = player.DataFolder();
+            const fs::path kept = folder / "glowreach.unreadable-1.json";
+            player.Restart(0, [&] {
+                if (hasPrevious) fs::copy(folder / "glowreach.json", folder / "glowreach.previous.json");
+                if (isEndless) {
+                    fs::remove(folder / "glowreach.json");
+                    fs::create_symlink("/dev/zero", folder / "glowreach.json");
+                } else {
+                    fs::resize_file(folder / "glowreach.json", 100);
+                }
+            });
+            player.WaitFor(closeMessage);
+            EXPECT_THAT(player.Text("messageLabel"), HasSubstr(hasPrevious ? "previous save" : "new player"));
+            player.Press(closeMessage);
+            player.PressStart();
+            player.Frames(2);
+            EXPECT_FALSE(player.Sees("couldn't be read"));
+            EXPECT_EQ(player.StoredSave().playerData.premiumMoney, hasPrevious ? 77 : 0);
+            EXPECT_TRUE(isEndless ? fs::is_symlink(kept) : fs::file_size(kept) == 100u);
+        }
+    }
+}
+
+TEST(SaveTrouble, ImpossibleValuesArePutRightAndToldOnce) {
+    for (const int lang : {language::english, language::japanese}) {
+        Player player = VeteranAtTitle({.premiumMoney = 77, .currentRank = 0}, {.language = lang});
         player.WaitFor(closeMessage);
-        EXPECT_THAT(player.Text("messageLabel"), HasSubstr(hasPrevious ? "previous save" : "new player"));
+        EXPECT_THAT(player.Text("messageLabel"), HasSubstr(lang == language::english ? "put right" : "直して"));
         player.Press(closeMessage);
         player.PressStart();
         player.Frames(2);
-        EXPECT_FALSE(player.Sees("couldn't be read"));
-        EXPECT_EQ(player.StoredSave().playerData.premiumMoney, hasPrevious ? 77 : 0);
-        EXPECT_EQ(fs::file_size(folder / "glowreach.unreadable-1.json"), 100u);
+        EXPECT_FALSE(player.IsShown("messageLabel"));
+        player.Restart();
+        player.Frames(2);
+        EXPECT_FALSE(player.IsShown("messageLabel"));
+        EXPECT_EQ(player.StoredSave().playerData.currentRank, 1);
+        EXPECT_EQ(player.StoredSave().playerData.premiumMoney, 77);
+        std::ifstream kept(player.DataFolder() / "glowreach.damaged-1.json");
+        const std::string damaged{std::istreambuf_iterator<char>(kept), {}};
+        EXPECT_EQ(FromJson<VQJSaveData>(damaged).playerData.currentRank, 0);
     }
+}
+
+TEST(SaveTrouble, AGameThatClosedUnsavedSaysSoAtTheNextStart) {
+    Player player = Veteran({.premiumMoney = 1}, {.expectedErrors = {"was not saved", "left over"}});
+    const fs::path obstacle = player.DataFolder() / "glowreach.json.tmp";
+    fs::create_directory(obstacle);
+    player.Save().playerData.premiumMoney = 2;
+    player.Restart(0, [&] { fs::remove(obstacle); });
+    player.WaitFor(closeMessage);
+    EXPECT_THAT(player.Text("messageLabel"), HasSubstr("when it last closed"));
+    EXPECT_EQ(player.Save().playerData.premiumMoney, 1);
+    player.Press(closeMessage);
+    player.PressStart();
+    player.Restart();
+    player.Frames(2);
+    EXPECT_FALSE(player.IsShown("messageLabel")) << "told once";
 }
 
 TEST(SaveTrouble, AFailedWriteIsToldInTheNextSceneWhichStillGetsTheNewestTree) {
@@ -95,7 +141,12 @@ TEST(SaveTrouble, AFailedWriteIsToldInTheNextSceneWhichStillGetsTheNewestTree) {
     player.WaitFor(closeMessage);
     EXPECT_THAT(player.Text("messageLabel"), HasSubstr("couldn't be saved"));
     EXPECT_EQ(player.StoredSave().playerData.premiumMoney, 1);
+    player.Press(closeMessage);
+    player.Frames(2);
+    EXPECT_FALSE(player.IsShown("messageLabel")) << "the message carried from the title is settled at once";
 
+    VQJSaveDataMaanger::Instance()->Save();
+    player.WaitFor(closeMessage);
     MessageViewManager::Instance()->PremiumMoneyErrorText();
     player.Press(closeMessage);
     EXPECT_THAT(player.Text("messageLabel"), HasSubstr("couldn't be saved")) << "another message had taken its place";
@@ -121,6 +172,8 @@ TEST(SaveTrouble, NoStoredValueStopsTheGame) {
         SCOPED_TRACE(json);
         Player player;
         player.Restart(0, [&] { std::ofstream(player.DataFolder() / "glowreach.json") << json; });
+        player.Frames(2);
+        if (player.IsShown("messageLabel")) player.Press(closeMessage);
         player.PressStart();
         player.Wait(2);
         player.Restart();

@@ -8,6 +8,7 @@
 
 #include "drive/TempFolder.h"
 #include "foundation/save/VQJSaveDataMaanger.h"
+#include "platform/services/ObjectStore.h"
 #include "platform/services/Storage.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -142,7 +143,7 @@ VQJSaveData& Player::Save() {
 
 VQJSaveData Player::StoredSave() {
     GetDriver().MakeCurrent();
-    const std::optional<std::string> json = Service<Storage>().Read("glowreach.json");
+    const std::optional<std::string> json = Service<Storage>().Read("glowreach.json", ObjectStore::largestFile);
     if (!json) Fail("nothing has been saved");
     return FromJson<VQJSaveData>(*json);
 }

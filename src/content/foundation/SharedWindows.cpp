@@ -48,5 +48,7 @@ void AddMessageWindow(SceneObject& root) {
     notice.messageView = messages;
     notice.texts = {{SaveTrouble::PreviousSaveUsed, TextRow("save.previousUsed")},
                     {SaveTrouble::NewPlayerMade, TextRow("save.newPlayer")},
-                    {SaveTrouble::WriteFailed, TextRow("save.writeFailed")}};
+                    {SaveTrouble::SaveRepaired, TextRow("save.repaired")},
+                    {SaveTrouble::WriteFailed, TextRow("save.writeFailed")},
+                    {SaveTrouble::LastPlayUnsaved, TextRow("save.lastPlayUnsaved")}};
 }

@@ -19,6 +19,7 @@ enum class EXECUTION_STATE { CHAGE, READY, COUNTDOWN };
 /// The player's numbers and identity.
 struct PlayerSaveData {
     static constexpr int lowestRank = 50;
+    static constexpr int highestRank = 1;
     static constexpr int defaultSkin = -1;
 
     /// The player's identity on the game server: 64 hexadecimal digits.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/save/MendSave.h"
 #include "foundation/save/NewPlayer.h"
 #include "foundation/save/SaveTroubles.h"
 #include "foundation/text/UpdateLangData.h"
@@ -43,15 +44,19 @@ void VQJSaveDataMaanger::Start() {
 
 void VQJSaveDataMaanger::Load() {
     using enum ObjectStore::Outcome;
-    const ObjectStore::Outcome outcome = Service<ObjectStore>().Load(saveKey, data);
-    if (outcome == Loaded || outcome == Restored) {
+    ObjectStore& store = Service<ObjectStore>();
+    std::set<SaveTrouble>& troubles = Service<SaveTroubles>().pending;
+    if (store.LastSaveFailed(saveKey)) troubles.insert(SaveTrouble::LastPlayUnsaved);
+    const ObjectStore::Outcome outcome = store.Load<VQJSaveData>(saveKey, data, MendSave);
+    if (outcome == Loaded || outcome == Restored || outcome == Repaired) {
         Log::Debug("データロード");
         totalPlayTimep = data.dateTimeData.totalPlayTime;
     } else {
         CreateInitData();
     }
-    if (outcome == Restored) Service<SaveTroubles>().pending.insert(SaveTrouble::PreviousSaveUsed);
-    if (outcome == Lost) Service<SaveTroubles>().pending.insert(SaveTrouble::NewPlayerMade);
+    if (outcome == Restored) troubles.insert(SaveTrouble::PreviousSaveUsed);
+    if (outcome == Lost) troubles.insert(SaveTrouble::NewPlayerMade);
+    if (outcome == Repaired) troubles.insert(SaveTrouble::SaveRepaired);
     isLoaded = true;
     UpdateSetting();
 }

@@ -62,6 +62,12 @@ DateTime DateTimeManager::TextConvertDateTimeTime(const TimeText& text) {
     return time ? *time : DateTime::Now();
 }
 
+bool DateTimeManager::IsReadableTime(const TimeText& text) {
+    if (!text || text->empty()) return true;
+    const std::optional<std::int64_t> value = ParseInteger(*text);
+    return value && Decode(*value);
+}
+
 TimeComparisonList DateTimeManager::DateComparison(int year, int month, int day, int hour, int minute, int second) {
     const auto order = DateTime::FromFields(year, month, day, hour, minute, second) <=> DateTime::Now();
     if (order == 0) return TimeComparisonList::Even;

@@ -17,6 +17,8 @@ public:
     static std::string DateTimeConvertText(DateTime time);
     /// An empty or damaged text reads as now, an absent one as the start of the year 1.
     static DateTime TextConvertDateTimeTime(const TimeText& text);
+    /// False for a text that reads as now only because it is damaged.
+    static bool IsReadableTime(const TimeText& text);
 
     /// Wall-clock time since then; negative when the clock was set back.
     static TimeSpan GetTimeElapsed(DateTime time) { return DateTime::Now() - time; }

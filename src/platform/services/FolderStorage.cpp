@@ -75,7 +75,7 @@ bool FolderStorage::Exists(const std::string& name) {
     return false;
 }
 
-std::optional<std::string> FolderStorage::Read(const std::string& name) {
+std::optional<std::string> FolderStorage::Read(const std::string& name, std::size_t limit) {
     const File file(folder / name, O_RDONLY);
     if (!file.IsOpen() && WasNotFound()) return std::nullopt;
     Check(file.IsOpen(), "open", folder / name);
@@ -84,6 +84,9 @@ std::optional<std::string> FolderStorage::Read(const std::string& name) {
     while (const ssize_t count = read(file.descriptor, buffer.data(), buffer.size())) {
         Check(count > 0 || errno == EINTR, "read", folder / name);
         if (count > 0) bytes.append(buffer.data(), count);
+        if (bytes.size() > limit) {
+            throw StorageError(fmt::format("{} is longer than {} bytes", (folder / name).string(), limit));
+        }
     }
     return bytes;
 }

@@ -18,7 +18,7 @@ public:
     ~FolderStorage() override;
 
     bool Exists(const std::string& name) override;
-    std::optional<std::string> Read(const std::string& name) override;
+    std::optional<std::string> Read(const std::string& name, std::size_t limit) override;
     void Write(const std::string& name, std::string_view bytes) override;
     void Sync(const std::string& name) override;
     void Rename(const std::string& from, const std::string& to) override;

@@ -16,9 +16,14 @@ std::string PreviousFile(const std::string& key) {
     return key + ".previous.json";
 }
 
-std::string FreeNameForUnreadable(const std::string& key) {
+std::string UnsavedMark(const std::string& key) {
+    return key + ".unsaved";
+}
+
+/// KEY.KIND-N.json, with the first N that no file has.
+std::string FreeName(const std::string& key, std::string_view kind) {
     for (int number = 1;; ++number) {
-        std::string name = fmt::format("{}.unreadable-{}.json", key, number);
+        std::string name = fmt::format("{}.{}-{}.json", key, kind, number);
         if (!Service<Storage>().Exists(name)) return name;
     }
 }
@@ -56,12 +61,25 @@ ObjectStore::Outcome ObjectStore::LoadText(const std::string& key, const Parser&
     }
 
     const std::size_t knownUnreadable = entry.unreadable.size();
-    const std::optional<std::string> lastWhole = std::exchange(entry.stored, ReadWhole(MainFile(key), parse, entry));
+    std::optional<std::string> mended;
+    const std::optional<std::string> lastWhole =
+        std::exchange(entry.stored, ReadWhole(MainFile(key), parse, entry, mended));
+    if (entry.stored && mended) {
+        KeepDamaged(key, *entry.stored);
+        // Not even the next save is to keep it as the previous version: that one may be sound.
+        entry.stored.reset();
+        entry.unsaved = std::move(mended);
+        return Outcome::Repaired;
+    }
     if (entry.stored) return Outcome::Loaded;
 
     // What this run last saw in the main file is newer than the previous version on disk.
     if (lastWhole) parse(*lastWhole);
-    entry.unsaved = lastWhole ? lastWhole : ReadWhole(PreviousFile(key), parse, entry);
+    entry.unsaved = lastWhole ? lastWhole : ReadWhole(PreviousFile(key), parse, entry, mended);
+    if (entry.unsaved && mended) {
+        KeepDamaged(key, *entry.unsaved);
+        entry.unsaved = std::move(mended);
+    }
     const bool foundUnreadable = entry.unreadable.size() > knownUnreadable;
     SetAside(key, entry);
     if (entry.unsaved) return Outcome::Restored;
@@ -71,13 +89,17 @@ ObjectStore::Outcome ObjectStore::LoadText(const std::string& key, const Parser&
 bool ObjectStore::SaveText(const std::string& key, std::string text) {
     Entry& entry = entries[key];
     entry.unsaved = std::move(text);
-    if (!SetAside(key, entry)) return false;
+    if (!SetAside(key, entry)) {
+        MarkUnsaved(key, entry, true);
+        return false;
+    }
     // The previous version is a copy, not the main file renamed, so that the main file is never missing. Failing to
     // keep it is no reason to lose the new one as well.
     if (entry.stored && entry.stored != entry.unsaved) Replace(PreviousFile(key), *entry.stored);
-    if (!Replace(MainFile(key), *entry.unsaved)) return false;
-    entry.stored = std::exchange(entry.unsaved, std::nullopt);
-    return true;
+    const bool saved = Replace(MainFile(key), *entry.unsaved);
+    MarkUnsaved(key, entry, !saved);
+    if (saved) entry.stored = std::exchange(entry.unsaved, std::nullopt);
+    return saved;
 }
 
 bool ObjectStore::Delete(const std::string& key) {
@@ -86,15 +108,27 @@ bool ObjectStore::Delete(const std::string& key) {
     return Attempt(MainFile(key) + " was not deleted", [&key](Storage& storage) {
         storage.Remove(PreviousFile(key));
         storage.Remove(MainFile(key));
+        storage.Remove(UnsavedMark(key));
         storage.SyncFolder();
     });
 }
 
-std::optional<std::string> ObjectStore::ReadWhole(const std::string& file, const Parser& parse, Entry& entry) {
+bool ObjectStore::LastSaveFailed(const std::string& key) {
+    Entry& entry = entries[key];
+    if (std::exchange(entry.isLastSaveTold, true)) return false;
+    if (!entry.unsavedMark) {
+        Attempt(UnsavedMark(key) + " can't be looked for",
+                [&](Storage& storage) { entry.unsavedMark = storage.Exists(UnsavedMark(key)); });
+    }
+    return entry.unsavedMark.value_or(false);
+}
+
+std::optional<std::string> ObjectStore::ReadWhole(const std::string& file, const Parser& parse, Entry& entry,
+                                                  std::optional<std::string>& mended) {
     if (entry.unreadable.contains(file)) return std::nullopt;
     try {
-        std::optional<std::string> text = Service<Storage>().Read(file);
-        if (text) parse(*text);
+        std::optional<std::string> text = Service<Storage>().Read(file, largestFile);
+        if (text) mended = parse(*text);
         return text;
     } catch (const StorageError& error) {
         Log::Error("{} is unreadable: {}", file, error.what());
@@ -105,11 +139,34 @@ std::optional<std::string> ObjectStore::ReadWhole(const std::string& file, const
     return std::nullopt;
 }
 
+void ObjectStore::KeepDamaged(const std::string& key, const std::string& text) {
+    std::string copy;
+    if (Attempt(key + " held values out of range, and can't be kept as it was",
+                [&](Storage&) { copy = FreeName(key, "damaged"); }) &&
+        Replace(copy, text)) {
+        Log::Warning("{} held values out of range, and is kept as it was as {}", key, copy);
+    }
+}
+
+void ObjectStore::MarkUnsaved(const std::string& key, Entry& entry, bool isUnsaved) {
+    if (entry.unsavedMark == isUnsaved) return;
+    // On a full disk an empty file still has room.
+    const bool marked = Attempt(UnsavedMark(key) + " can't be changed", [&](Storage& storage) {
+        if (isUnsaved) {
+            storage.Write(UnsavedMark(key), "");
+        } else {
+            storage.Remove(UnsavedMark(key));
+        }
+        storage.SyncFolder();
+    });
+    if (marked) entry.unsavedMark = isUnsaved;
+}
+
 bool ObjectStore::SetAside(const std::string& key, Entry& entry) {
     std::erase_if(entry.unreadable, [&key](const std::string& file) {
         return Attempt(file + " can't be set aside, so nothing is saved over it", [&](Storage& storage) {
             if (!storage.Exists(file)) return;
-            const std::string aside = FreeNameForUnreadable(key);
+            const std::string aside = FreeName(key, "unreadable");
             storage.Rename(file, aside);
             Log::Error("{} is kept as {}", file, aside);
         });

@@ -7,7 +7,9 @@
 
 /// Keeps whole records under text keys, each as the file KEY.json with the version before it in KEY.previous.json.
 /// Whatever fails, and wherever the process dies, one of the two is whole; a file that can't be read is moved to
-/// KEY.unreadable-N.json and never written over. Failures go to the error log and into the results.
+/// KEY.unreadable-N.json and never written over, and one whose values had to be mended is copied to KEY.damaged-N.json.
+/// Failures go to the error log and into the results; a save that fails leaves KEY.unsaved behind until one succeeds,
+/// so that the next run can tell what the last one lost.
 class ObjectStore {
 public:
     enum class Outcome {
@@ -15,12 +17,22 @@ public:
         Loaded,
         Restored,  ///< the newest version is unreadable or gone; the record is the one before it
         Lost,      ///< something was stored, but no version can be read
+        Repaired,  ///< the newest version was read, but `mend` had to change it
     };
 
-    /// Changes `record` only for `Loaded` and `Restored`. After a failed save it gives what that save was to write.
+    /// No record that the game keeps comes near this: a file that is longer is damaged.
+    static constexpr std::size_t largestFile = std::size_t{16} << 20;
+
+    /// Changes `record` only for `Loaded`, `Restored` and `Repaired`. After a failed save it gives what that save was
+    /// to write. `mend` brings a record that was read into the range of values that it can hold, and says whether it
+    /// changed anything; a version that it changed is used mended, and read as it was only from the copy.
     template <class T>
-    Outcome Load(const std::string& key, T& record) {
-        return LoadText(key, [&record](std::string_view json) { record = FromJson<T>(json); });
+    Outcome Load(const std::string& key, T& record, const std::function<bool(T&)>& mend = {}) {
+        return LoadText(key, [&record, &mend](std::string_view json) -> std::optional<std::string> {
+            record = FromJson<T>(json);
+            if (!mend || !mend(record)) return std::nullopt;
+            return ToJson(record);
+        });
     }
     /// False when the record didn't reach the disk. Load the key first, or the file it replaces isn't kept.
     template <class T>
@@ -29,9 +41,12 @@ public:
     }
     /// Deletes both versions.
     bool Delete(const std::string& key);
+    /// True, at the first call in a run, when the last save of an earlier run failed and none has succeeded since.
+    bool LastSaveFailed(const std::string& key);
 
 private:
-    using Parser = std::function<void(std::string_view)>;
+    /// Reads a text into the record; gives the text of the record mended, when it had to be.
+    using Parser = std::function<std::optional<std::string>(std::string_view)>;
 
     struct Entry {
         /// The last text known to be whole in the main file.
@@ -40,12 +55,18 @@ private:
         std::optional<std::string> unsaved;
         /// Files that could be neither read nor moved. Nothing is saved until they are out of the way.
         std::set<std::string> unreadable;
+        /// Whether KEY.unsaved is on the disk; none until this run knows.
+        std::optional<bool> unsavedMark;
+        bool isLastSaveTold = false;
     };
 
     Outcome LoadText(const std::string& key, const Parser& parse);
     bool SaveText(const std::string& key, std::string text);
-    static std::optional<std::string> ReadWhole(const std::string& file, const Parser& parse, Entry& entry);
+    static std::optional<std::string> ReadWhole(const std::string& file, const Parser& parse, Entry& entry,
+                                                std::optional<std::string>& mended);
     static bool SetAside(const std::string& key, Entry& entry);
+    static void KeepDamaged(const std::string& key, const std::string& text);
+    static void MarkUnsaved(const std::string& key, Entry& entry, bool isUnsaved);
 
     std::map<std::string, Entry> entries;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,8 +18,9 @@ public:
     virtual ~Storage() = default;
 
     virtual bool Exists(const std::string& name) = 0;
-    /// None when there is no such file.
-    virtual std::optional<std::string> Read(const std::string& name) = 0;
+    /// None when there is no such file. A file longer than `limit` bytes is an error, found without reading further,
+    /// so that a name that leads to an endless device can't take all memory.
+    virtual std::optional<std::string> Read(const std::string& name, std::size_t limit) = 0;
     /// A failure may leave any part of the bytes in the file.
     virtual void Write(const std::string& name, std::string_view bytes) = 0;
     /// Returns once the file's bytes are on the disk.

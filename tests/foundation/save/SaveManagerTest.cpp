@@ -2,12 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "foundation/save/Encryption.h"
+#include "foundation/save/MendSave.h"
+#include "foundation/save/NewPlayer.h"
 #include "foundation/save/SaveDataManager.h"
+#include "foundation/save/SaveTroubles.h"
 #include "foundation/save/SequenceExtensions.h"
 #include "platform/services/Preferences.h"
+#include "platform/services/Storage.h"
 #include "support/BareScene.h"
 
 namespace {
@@ -61,6 +66,86 @@ TEST(SaveManager, ANewPlayersTreeUnderItsPersistedNames) {
     const std::string firstGuid = *data.playerData.guid;
     Saves().CreateInitData();
     EXPECT_NE(data.playerData.guid, firstGuid);
+}
+
+TEST(SaveManager, ValuesThatPlayCantReachAreBroughtIntoItsRange) {
+    Player player = InBareScene();
+    struct Case {
+        const char* damage;
+        const char* pointer;
+        json mended;
+    };
+    for (const Case& given : std::vector<Case>{
+             {R"({"playerData": {"currentRank": 0}})", "/playerData/currentRank", 1},
+             {R"({"playerData": {"currentRank": 51}})", "/playerData/currentRank", 50},
+             {R"({"playerData": {"currentStage": "NaN"}})", "/playerData/currentStage", 0},
+             {R"({"playerData": {"currentStage": -4}})", "/playerData/currentStage", 0},
+             {R"({"playerData": {"currentStage": 12.5}})", "/playerData/currentStage", 12},
+             {R"({"playerData": {"currentStage": 1e300}})", "/playerData/currentStage", 9007199254740991.0},
+             {R"({"playerData": {"gazeCurrentLife": "NaN"}})", "/playerData/gazeCurrentLife", 0},
+             {R"({"playerData": {"money": "Infinity"}})", "/playerData/money", 1.7976931348623157e308},
+             {R"({"playerData": {"view": -1}})", "/playerData/view", 0},
+             {R"({"playerData": {"fame": "-Infinity"}})", "/playerData/fame", 0},
+             {R"({"playerData": {"totalMoey": "NaN", "premiumMoney": -5}})", "/playerData/premiumMoney", 0},
+             {R"({"playerData": {"battleTicket": 11}})", "/playerData/battleTicket", 10},
+             {R"({"itemDataTap": [{"itemID": 3, "itemLevel": -2}]})", "/itemDataTap/0/itemLevel", 0},
+             {R"({"eventData": {"eventProgress": -1}})", "/eventData/eventProgress", 0},
+             {R"({"eventData": {"lastShowItemTapMultiplayID": -7}})", "/eventData/lastShowItemTapMultiplayID", -1},
+             {R"({"dateTimeData": {"totalPlayTime": "Infinity"}})", "/dateTimeData/totalPlayTime", 0},
+             {R"({"trophyData": {"tapCount": 1e20, "battleCount": -3}})", "/trophyData/tapCount", 2147483647},
+         }) {
+        SCOPED_TRACE(given.damage);
+        json tree = json::parse(ToJson(NewPlayer()));
+        tree.merge_patch(json::parse(given.damage));
+        VQJSaveData data = FromJson<VQJSaveData>(tree.dump());
+        EXPECT_TRUE(MendSave(data));
+        EXPECT_EQ(json::parse(ToJson(data)).at(json::json_pointer(given.pointer)), given.mended);
+        EXPECT_FALSE(MendSave(data)) << "mended once for all";
+    }
+
+    VQJSaveData data = NewPlayer();
+    data.dateTimeData.appEndTime = "not a time";
+    data.skilData[3].lastExecution = std::to_string(DateTime::maxTicks + 1);
+    EXPECT_TRUE(MendSave(data));
+    EXPECT_NEAR(HoursSince(data.dateTimeData.appEndTime), 0, 1e-3) << "so that time can pass since it";
+    EXPECT_NEAR(HoursSince(data.skilData[3].lastExecution), 0, 1e-3);
+}
+
+TEST(SaveManager, WhatPlayWritesIsNeverMended) {
+    Player player = InBareScene();
+    VQJSaveData data = NewPlayer();
+    data.dateTimeData.appEndTime = "";
+    data.skilData[0].lastExecution = std::nullopt;
+    EXPECT_FALSE(MendSave(data));
+    data.playerData = {.money = 1.7976931348623157e308,
+                       .view = 1e300,
+                       .currentStage = 123456,
+                       .currentRank = 1,
+                       .battleTicket = 10,
+                       .gazeCurrentLife = 1e300};
+    data.trophyData.tapCount = INT_MAX;
+    EXPECT_FALSE(MendSave(data));
+    data = FromJson<VQJSaveData>("{}");
+    EXPECT_FALSE(MendSave(data)) << "a tree from a build that lacked the fields";
+}
+
+TEST(SaveManager, AMendedTreeIsToldOnceAndTheFileKeptAsItWas) {
+    Player player = InBareScene();
+    const std::string damaged = R"({"playerData": {"currentRank": 999, "money": 5}, "eventData": {"isInit": true}})";
+    player.Restart(0, [&] { std::ofstream(player.DataFolder() / "glowreach.json") << damaged; });
+    std::set<SaveTrouble>& troubles = Service<SaveTroubles>().pending;
+    EXPECT_THAT(troubles, testing::ElementsAre(SaveTrouble::SaveRepaired));
+    EXPECT_EQ(Saves().GetRanking(), 50);
+    EXPECT_EQ(player.Save().playerData.money, 5);
+    troubles.clear();
+    Saves().Load();
+    EXPECT_THAT(troubles, testing::IsEmpty());
+    Saves().Save();
+    player.Restart();
+    EXPECT_THAT(Service<SaveTroubles>().pending, testing::IsEmpty());
+    EXPECT_EQ(player.StoredSave().playerData.currentRank, 50);
+    EXPECT_EQ(Service<Storage>().Read("glowreach.damaged-1.json", damaged.size()), damaged);
+    EXPECT_FALSE(Service<Storage>().Exists("glowreach.damaged-2.json"));
 }
 
 TEST(SaveManager, ATreeThatWasNeverLoadedIsNeverWritten) {

@@ -29,8 +29,10 @@ public:
     std::map<std::string, std::string> files;
 
     bool Exists(const std::string& name) override { return files.contains(name); }
-    std::optional<std::string> Read(const std::string& name) override {
-        return files.contains(name) ? std::optional(files.at(name)) : std::nullopt;
+    std::optional<std::string> Read(const std::string& name, std::size_t limit) override {
+        if (!files.contains(name)) return std::nullopt;
+        if (files.at(name).size() > limit) throw StorageError(name + " is too long");
+        return files.at(name);
     }
     void Write(const std::string& name, std::string_view bytes) override { files[name] = bytes; }
     void Sync(const std::string&) override {}
@@ -60,7 +62,9 @@ public:
     }
 
     bool Exists(const std::string& name) override { return Step().MemoryStorage::Exists(name); }
-    std::optional<std::string> Read(const std::string& name) override { return Step().MemoryStorage::Read(name); }
+    std::optional<std::string> Read(const std::string& name, std::size_t limit) override {
+        return Step().MemoryStorage::Read(name, limit);
+    }
     void Write(const std::string& name, std::string_view bytes) override {
         unsynced.insert(name);
         MemoryStorage::Write(name, bytes.substr(0, bytes.size() / 2));
@@ -97,10 +101,14 @@ struct Session {
         Service<Log>().sink = [this](Log::Level level, const std::string&) { errors += level == Log::Level::Error; };
     }
 
-    std::pair<ObjectStore::Outcome, int> Load() {
+    /// Days before the first are mended to the first.
+    std::pair<ObjectStore::Outcome, int> Load(bool isMended = false) {
         engine.MakeCurrent();
         Diary diary;
-        const ObjectStore::Outcome outcome = store.Load("diary", diary);
+        const ObjectStore::Outcome outcome =
+            isMended ? store.Load<Diary>("diary", diary,
+                                         [](Diary& read) { return std::exchange(read.day, std::max(read.day, 1)) < 1; })
+                     : store.Load("diary", diary);
         return {outcome, diary.day};
     }
     bool Save(int day) {
@@ -204,6 +212,63 @@ TEST(ObjectStore, ASaveKeepsTheOneBeforeAndDeleteTakesBoth) {
     EXPECT_THAT(run.Load(), Pair(Absent, 0));
 }
 
+TEST(ObjectStore, AMendedVersionIsUsedMendedAndKeptAsItWasOnce) {
+    const std::string dayZero = ToJson(Diary{0});
+    for (const bool isNewest : {true, false}) {
+        SCOPED_TRACE(isNewest ? "newest" : "previous");
+        Session run(isNewest ? Files{{"diary.json", dayZero}, {"diary.previous.json", dayOne}}
+                             : Files{{"diary.json", "junk"}, {"diary.previous.json", dayZero}});
+        EXPECT_THAT(run.Load(true), Pair(isNewest ? Repaired : Restored, 1));
+        EXPECT_THAT(run.Load(true), Pair(Loaded, 1));
+        EXPECT_EQ(run.disk->files.at("diary.damaged-1.json"), dayZero);
+        EXPECT_FALSE(run.disk->files.contains("diary.damaged-2.json"));
+
+        EXPECT_TRUE(run.Save(3));
+        EXPECT_EQ(run.disk->files.at("diary.previous.json"), isNewest ? dayOne : dayZero) << "not the mended one";
+        EXPECT_TRUE(run.Save(4));
+        EXPECT_EQ(run.disk->files.at("diary.previous.json"), ToJson(Diary{3}));
+        EXPECT_THAT(Session(run.disk->files).Load(true), Pair(Loaded, 4));
+    }
+    Session before(twoDays);
+    EXPECT_THAT(before.Load(true), Pair(Loaded, 2)) << "a sound version is not mended";
+    EXPECT_TRUE(before.Save(3));
+    EXPECT_EQ(before.disk->files.at("diary.previous.json"), dayTwo);
+}
+
+TEST(ObjectStore, TheRunAfterAFailedSaveIsToldOnceUntilASaveSucceeds) {
+    Session run(twoDays);
+    run.Load();
+    EXPECT_FALSE(run.store.LastSaveFailed("diary"));
+    run.Fail(0, forGood);
+    EXPECT_FALSE(run.Save(3));
+    run.Fail(0, 0);
+    EXPECT_TRUE(run.disk->AfterPowerCut().contains("diary.unsaved")) << "the mark survives a power cut";
+
+    for (const bool isSaved : {false, true}) {
+        Session next(run.disk->files);
+        EXPECT_THAT(next.Load(), Pair(Loaded, isSaved ? 4 : 2));
+        EXPECT_EQ(next.store.LastSaveFailed("diary"), !isSaved);
+        EXPECT_FALSE(next.store.LastSaveFailed("diary"));
+        if (isSaved) continue;
+        EXPECT_TRUE(next.Save(4));
+        run.disk->files = next.disk->files;
+    }
+    EXPECT_FALSE(run.disk->files.contains("diary.unsaved"));
+}
+
+TEST(FolderStorage, AFileLongerThanTheLimitIsAnErrorEvenWhenItHasNoEnd) {
+    namespace fs = std::filesystem;
+    const TempFolder folder;
+    FolderStorage storage(folder.Path());
+    storage.Write("short", "0123456789");
+    fs::create_symlink("/dev/zero", folder.Path() / "endless");
+    EXPECT_EQ(storage.Read("short", 10), "0123456789");
+    for (const auto& [name, limit] : {std::pair{"short", 9}, {"endless", ObjectStore::largestFile}}) {
+        EXPECT_THAT([&] { storage.Read(name, limit); },
+                    testing::ThrowsMessage<StorageError>(testing::HasSubstr("is longer than")));
+    }
+}
+
 TEST(FolderStorage, FilesAreTheOwnersAloneAndTheFolderIsOneCopys) {
     namespace fs = std::filesystem;
     const TempFolder home;
@@ -213,7 +278,7 @@ TEST(FolderStorage, FilesAreTheOwnersAloneAndTheFolderIsOneCopys) {
         storage.Write("save", "old");
         fs::permissions(folder / "save", fs::perms::all);
         storage.Write("save", "new");
-        EXPECT_EQ(storage.Read("save"), "new");
+        EXPECT_EQ(storage.Read("save", 3), "new");
         EXPECT_EQ(fs::status(folder / "save").permissions(), fs::perms::owner_read | fs::perms::owner_write);
         EXPECT_THAT([&] { FolderStorage second(folder); },
                     testing::ThrowsMessage<StorageError>(testing::HasSubstr("already running")));
