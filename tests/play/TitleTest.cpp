@@ -126,10 +126,9 @@ TEST(SaveTrouble, AGameThatClosedUnsavedSaysSoAtTheNextStart) {
     EXPECT_THAT(player.Text("messageLabel"), HasSubstr("when it last closed"));
     EXPECT_EQ(player.Save().playerData.premiumMoney, 1);
     player.Press(closeMessage);
-    player.PressStart();
     player.Restart();
     player.Frames(2);
-    EXPECT_FALSE(player.IsShown("messageLabel")) << "told once";
+    EXPECT_FALSE(player.IsShown("messageLabel")) << "told once, though nothing has been saved since";
 }
 
 TEST(SaveTrouble, AFailedWriteIsToldInTheNextSceneWhichStillGetsTheNewestTree) {

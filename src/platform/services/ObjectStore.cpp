@@ -120,7 +120,10 @@ bool ObjectStore::LastSaveFailed(const std::string& key) {
         Attempt(UnsavedMark(key) + " can't be looked for",
                 [&](Storage& storage) { entry.unsavedMark = storage.Exists(UnsavedMark(key)); });
     }
-    return entry.unsavedMark.value_or(false);
+    if (!entry.unsavedMark.value_or(false)) return false;
+    // Told once: a run that ends without saving isn't to tell the next one again.
+    MarkUnsaved(key, entry, false);
+    return true;
 }
 
 std::optional<std::string> ObjectStore::ReadWhole(const std::string& file, const Parser& parse, Entry& entry,
@@ -159,7 +162,8 @@ void ObjectStore::MarkUnsaved(const std::string& key, Entry& entry, bool isUnsav
         }
         storage.SyncFolder();
     });
-    if (marked) entry.unsavedMark = isUnsaved;
+    // A failure may have left either.
+    entry.unsavedMark = marked ? std::optional(isUnsaved) : std::nullopt;
 }
 
 bool ObjectStore::SetAside(const std::string& key, Entry& entry) {

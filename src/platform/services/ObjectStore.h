@@ -8,8 +8,8 @@
 /// Keeps whole records under text keys, each as the file KEY.json with the version before it in KEY.previous.json.
 /// Whatever fails, and wherever the process dies, one of the two is whole; a file that can't be read is moved to
 /// KEY.unreadable-N.json and never written over, and one whose values had to be mended is copied to KEY.damaged-N.json.
-/// Failures go to the error log and into the results; a save that fails leaves KEY.unsaved behind until one succeeds,
-/// so that the next run can tell what the last one lost.
+/// Failures go to the error log and into the results; a save that fails leaves KEY.unsaved behind until one succeeds
+/// or the next run has asked for it, so that the next run can tell what the last one lost.
 class ObjectStore {
 public:
     enum class Outcome {
@@ -41,7 +41,7 @@ public:
     }
     /// Deletes both versions.
     bool Delete(const std::string& key);
-    /// True, at the first call in a run, when the last save of an earlier run failed and none has succeeded since.
+    /// True, at the first call in a run, when the last save of the run before failed.
     bool LastSaveFailed(const std::string& key);
 
 private:

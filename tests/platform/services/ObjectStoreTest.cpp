@@ -235,25 +235,27 @@ TEST(ObjectStore, AMendedVersionIsUsedMendedAndKeptAsItWasOnce) {
     EXPECT_EQ(before.disk->files.at("diary.previous.json"), dayTwo);
 }
 
-TEST(ObjectStore, TheRunAfterAFailedSaveIsToldOnceUntilASaveSucceeds) {
-    Session run(twoDays);
-    run.Load();
-    EXPECT_FALSE(run.store.LastSaveFailed("diary"));
-    run.Fail(0, forGood);
-    EXPECT_FALSE(run.Save(3));
-    run.Fail(0, 0);
-    EXPECT_TRUE(run.disk->AfterPowerCut().contains("diary.unsaved")) << "the mark survives a power cut";
+TEST(ObjectStore, TheRunAfterAFailedSaveIsToldOnce) {
+    for (const bool isSavedAfter : {true, false}) {
+        Session run(twoDays);
+        run.Load();
+        EXPECT_FALSE(run.store.LastSaveFailed("diary"));
+        run.Fail(0, forGood);
+        EXPECT_FALSE(run.Save(3));
+        run.Fail(0, 0);
+        if (isSavedAfter) {
+            EXPECT_TRUE(run.Save(4));
+        }
+        EXPECT_EQ(run.disk->AfterPowerCut().contains("diary.unsaved"), !isSavedAfter);
 
-    for (const bool isSaved : {false, true}) {
         Session next(run.disk->files);
-        EXPECT_THAT(next.Load(), Pair(Loaded, isSaved ? 4 : 2));
-        EXPECT_EQ(next.store.LastSaveFailed("diary"), !isSaved);
+        EXPECT_THAT(next.Load(), Pair(Loaded, isSavedAfter ? 4 : 2));
+        EXPECT_EQ(next.store.LastSaveFailed("diary"), !isSavedAfter);
         EXPECT_FALSE(next.store.LastSaveFailed("diary"));
-        if (isSaved) continue;
-        EXPECT_TRUE(next.Save(4));
-        run.disk->files = next.disk->files;
+        Session after(next.disk->files);
+        after.Load();
+        EXPECT_FALSE(after.store.LastSaveFailed("diary")) << "the run after that";
     }
-    EXPECT_FALSE(run.disk->files.contains("diary.unsaved"));
 }
 
 TEST(FolderStorage, AFileLongerThanTheLimitIsAnErrorEvenWhenItHasNoEnd) {
