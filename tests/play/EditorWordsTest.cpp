@@ -17,6 +17,9 @@ struct Words {
     const char* count;
     std::vector<std::string> categories;
     std::vector<std::string> surfaces;
+    /// Of the desk and of the first wall.
+    std::string furnitureName;
+    std::string materialName;
 };
 
 const Words japanese{
@@ -25,13 +28,17 @@ const Words japanese{
     "削除モード",
     "設置数 2/20",
     {"全部", "イス", "ソファ", "デスク", "ベッド", "ランプ", "電化製品", "引き出し", "テーブル", "その他"},
-    {"壁紙", "床", "縁", "天井"}};
+    {"壁紙", "床", "縁", "天井"},
+    "箱2",
+    "ほしふるラベンダー"};
 const Words other{language::english,
                   "EDIT MODE",
                   "删除移动",
                   "限制2/20",
                   {"ALL", "CHAIR", "SOFA", "DESK", "BED", "LAMP", "ELECTRICAL", "DRAWER", "TABLE", "OTHER"},
-                  {"WALL", "FLOOR", "EDGE", "CEILING"}};
+                  {"WALL", "FLOOR", "EDGE", "CEILING"},
+                  "Box 2",
+                  "Lavender Twinkle"};
 
 std::vector<std::string> TabTexts(Decorator& player, std::string_view row, std::span<const char* const> tabs) {
     std::vector<std::string> texts;
@@ -48,6 +55,9 @@ void ExpectWords(Decorator& player, const Words& words) {
     EXPECT_EQ(player.Text("infoLabel"), words.editMode);
     EXPECT_EQ(player.Text("limitLabel"), words.count);
     EXPECT_EQ(TabTexts(player, "tabs", categoryTabs), words.categories);
+    const std::string desk = player.CellOf(boxes::desk);
+    EXPECT_EQ(player.Text(desk + "/nameLabel"), words.furnitureName);
+    EXPECT_EQ(player.Text(desk + "/buttonLabel"), "30");
     player.Press("RoomItemDataManager/closeButton");
     EXPECT_FALSE(player.IsShown("labelRoot"));
     EXPECT_FALSE(player.IsShown("limitRoot"));
@@ -60,6 +70,7 @@ void ExpectWords(Decorator& player, const Words& words) {
     player.Press("materialButton");
     player.Wait(0.3);
     EXPECT_EQ(TabTexts(player, "buttonRoot", surfaceTabs), words.surfaces);
+    EXPECT_EQ(player.Text("wall/Cell 0/nameLabel"), words.materialName);
     player.Key("Escape");
     player.Wait(0.3);
 }

@@ -227,6 +227,7 @@ TEST(RoomEditor, TheStandingSpotStaysUntilItIsMoved) {
     player.Leave();
     player.Enter();
     EXPECT_EQ(RoomEditUtil::Instance()->playerShadow->Position(), spot);
+    EXPECT_NEAR(RoomEditUtil::Instance()->playerShadow->EulerAngles().y, 90, 1);
     EXPECT_NEAR(player.StoredSave().playerPosData.rotation.y, 90, 1);
 }
 
