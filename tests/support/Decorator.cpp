@@ -46,7 +46,9 @@ PlayerOptions WithBoxes(PlayerOptions options) {
 std::array<int, 4> ShownMaterials() {
     const RoomMaterialEditManager& surfaces = *RoomMaterialEditManager::Instance();
     const auto idOn = [&surfaces](const RoomMaterialEditManager::Slots& slots) {
-        const MaterialPtr& shown = slots.back()->targetRender->materials.at(slots.back()->targetIndex);
+        const auto shownOn = [](const auto& slot) { return slot->targetRender->materials.at(slot->targetIndex); };
+        const MaterialPtr shown = shownOn(slots.front());
+        if (std::ranges::any_of(slots, [&](const auto& slot) { return shownOn(slot) != shown; })) return -2;
         const auto row = std::ranges::find(surfaces.matDataList->data, shown, &RoomMaterialDataRow::material);
         return row == surfaces.matDataList->data.end() ? -1 : row->materialID;
     };

@@ -24,7 +24,7 @@ inline constexpr float deskHeight = 0.8f;
 }  // namespace boxes
 
 /// The ids of the materials that the wall, floor, trim and ceiling of the room in this scene are seen in; -1 for one
-/// that no row has.
+/// that no row has, and -2 for a surface whose parts differ.
 std::array<int, 4> ShownMaterials();
 
 /// A returning player who has just come into the room editor from the stream.
