@@ -65,4 +65,12 @@ TEST(Chat, CommentsComeOnlyFromTheEntriesOfThePlayersLanguageAndAreReadAsShown) 
     EXPECT_THAT(comments(), Each(std::string("ようこそ ")));
 }
 
+TEST(Chat, TheCountOfCommentsIsInThePlayersLanguage) {
+    for (const auto& [lang, count] : {std::pair{language::japanese, "コメント数:1"}, {language::english, "评论：1"}}) {
+        Player player = Veteran({}, {.language = lang});
+        for (int tap = 0; tap < 10; ++tap) player.Tap({270, 400});
+        EXPECT_EQ(player.Text("commentTotalLabel"), count);
+    }
+}
+
 }  // namespace

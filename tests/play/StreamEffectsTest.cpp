@@ -3,11 +3,15 @@
 
 #include "career/battle/BattleManager.h"
 #include "foundation/scenes/GameDirector.h"
+#include "foundation/text/DoubleExtensions.h"
+#include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/Screen.h"
 #include "stream/GameManager.h"
 #include "stream/effects/EventManager.h"
 #include "stream/effects/ScoreTextManager.h"
+#include "stream/wallets/BankManager.h"
 #include "stream/wallets/ViewManager.h"
 #include "support/Career.h"
 #include "support/Veteran.h"
@@ -33,6 +37,53 @@ TEST(StreamEffects, OnlyAMilestoneSoundsItsFanfare) {
     EXPECT_THAT(player.Sounds(), Contains("EventSE"));
 }
 
+TEST(StreamEffects, EveryTapClicksAndEveryCommentChimes) {
+    Player player = Veteran();
+    player.Tap({270, 400});
+    std::vector<std::string> sounds = player.Sounds();
+    EXPECT_THAT(sounds, Contains("ClickSE"));
+    EXPECT_THAT(sounds, Not(Contains("MessageSE")));
+    for (int tap = 1; tap < 10; ++tap) player.Tap({270, 400});
+    EXPECT_THAT(player.Sounds(), Contains("MessageSE"));
+}
+
+TEST(StreamEffects, ATapThatPaysShowsTheMoneyAsASecondNumberAndBurstsAtTheFinger) {
+    // Money comes with income on top of the tap, so the two numbers differ.
+    Player player = Veteran({.money = 25, .currentStage = 500, .edit = [](VQJSaveData& data) {
+                                 data.itemData.push_back({1, 2});
+                             }});
+    BankManager::Instance()->GainMoney(25);
+    for (int tap = 0; tap < 200 && BankManager::Instance()->Money() == 0; ++tap) player.Tap({120, 700});
+    ASSERT_GT(BankManager::Instance()->Money(), 0);
+    const std::string money = "+" + ToReadableString(BankManager::Instance()->Money());
+    EXPECT_NE(money, "+1");
+    EXPECT_THAT(player.Texts("ScoreTextUI/label"), Contains(money));
+
+    for (const Vec2 finger : {Vec2{120, 700}, Vec2{420, 300}}) {
+        player.Wait(3);
+        player.Tap(finger);
+        const SceneObject* burst = Service<Scene>().Root().Find("tapBurst");
+        ASSERT_TRUE(burst && burst->IsActive());
+        const Vec3 seen = Camera::Main()->WorldToScreenPoint(burst->Position());
+        EXPECT_NEAR(seen.x, finger.x, 2);
+        EXPECT_NEAR(seen.y, Service<Screen>().height - finger.y, 2);
+    }
+}
+
+TEST(StreamEffects, ABossStageShowersMoneyAndItsLevelUpLikeASkillsPopUpFadesByItself) {
+    Player player =
+        Veteran({.currentStage = 300, .edit = [](VQJSaveData& data) { data.playerData.gazeCurrentLife = 1; }});
+    player.Tap({270, 400});
+    EXPECT_TRUE(EventManager::Instance()->moneyEffect->IsPlaying());
+    player.Press("SkilButton2/button");
+    player.Wait(1);
+    EXPECT_TRUE(player.Sees("升级！"));
+    EXPECT_TRUE(player.Sees("技能激活！"));
+    player.Wait(3);
+    EXPECT_FALSE(player.Sees("升级！"));
+    EXPECT_FALSE(player.Sees("技能激活！"));
+}
+
 TEST(StreamEffects, ASkillSetsOffTheFeverWhichIsHiddenUntilThen) {
     Player player = Veteran({.currentStage = 501});
     ParticleSystem& fever = *EventManager::Instance()->feverEffect.at(0);
@@ -53,6 +104,7 @@ TEST(StreamEffects, AWinAnnouncesTheNewPlaceAndTheEndOfABattleClearsWhatStillFli
                                      }},
                                 quick);
         StartBattle(player);
+        EXPECT_TRUE(player.Sees("轻拍"));
         if (wins) {
             while (player.CanPress("tapAreaBattle")) player.Press("tapAreaBattle");
         } else {
@@ -66,6 +118,7 @@ TEST(StreamEffects, AWinAnnouncesTheNewPlaceAndTheEndOfABattleClearsWhatStillFli
         });
         EXPECT_EQ(ScoreTextManager::Instance()->createCount, 0) << wins;
         EXPECT_FALSE(player.IsShown("ScoreTextUI/label")) << wins;
+        EXPECT_FALSE(player.Sees("轻拍")) << wins;
 
         EXPECT_EQ(player.Sees("排名上升"), wins);
         player.Wait(3);
