@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "content/stream/StreamAssets.h"
+#include "foundation/text/DoubleExtensions.h"
 #include "platform/reactive/Broker.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Widget.h"
 #include "stream/TutorialEventData.h"
 #include "stream/wallets/BankManager.h"
@@ -47,6 +49,22 @@ TEST(Items, AnUnlockedItemIsAnnouncedBoughtAndPaysByItself) {
     player.Wait(3);
     EXPECT_EQ(player.Text("viewLabel"), "3");
     EXPECT_FALSE(player.IsShown("NoticeManager/windowRoot"));
+}
+
+TEST(Items, ACellShowsTheRowsPictureHelpAndNextPriceAndAPurchaseSoundsAndRaisesThePrice) {
+    Player player = Veteran({.money = 1000});
+    player.Press("menu/items");
+    player.Wait(1);
+    const ItemDataRow& lamp = Item(1);
+    EXPECT_EQ(player.GetDriver().Find("Cell 1/iconImage").at(0)->Object().Get<Image>()->sprite, lamp.itemImg);
+    EXPECT_EQ(player.Text("Cell 1/updateInfoHelpLabel"), CurrentText(lamp.itemInfo));
+    const std::string firstPrice = player.Text("Cell 1/buttonLabel");
+    EXPECT_EQ(firstPrice, ToReadableString(lamp.itemBasePrice));
+    player.Sounds();
+    player.Press("Cell 1/updateButton");
+    EXPECT_THAT(player.Sounds(), testing::Contains("PowerUpSE"));
+    EXPECT_NE(player.Text("Cell 1/buttonLabel"), firstPrice);
+    EXPECT_EQ(player.Save().playerData.money, 1000 - lamp.itemBasePrice);
 }
 
 TEST(Items, AJumpInEarningsAnnouncesOnlyTheNewestIncomeItemAndClosesTheWindow) {
