@@ -7,9 +7,11 @@
 #include "foundation/scenes/GameDirector.h"
 #include "platform/reactive/Broker.h"
 #include "platform/services/Screen.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Widget.h"
 #include "stream/GameManager.h"
 #include "stream/TutorialEventData.h"
+#include "stream/avatar/AnimationManager.h"
 #include "stream/chat/MessageDataManager.h"
 #include "stream/effects/ScoreTextUI.h"
 #include "stream/skills/NoticeSkilManager.h"
@@ -64,6 +66,20 @@ double WorthOfATap(Player& player) {
     const double before = player.Save().playerData.view;
     player.Tap(stage);
     return player.Save().playerData.view - before;
+}
+
+TEST(Skills, AButtonWearsItsSkillsIconGlowsOnlyWhileReadyAndItsSkillMovesTheAvatar) {
+    Player player = Veteran({.currentStage = lateStage});
+    const SkilButton& button = *Controller().skilButtonList[TapBoost];
+    EXPECT_EQ(player.GetDriver().Find(PathOf(TapBoost, "icon")).at(0)->Object().Get<Image>()->sprite,
+              Row(TapBoost).icon);
+    EXPECT_TRUE(button.outline->IsEnabled());
+    player.Press(PathOf(TapBoost));
+    player.Wait(0.2);
+    EXPECT_TRUE(AnimationManager::Instance()->IsSameAnimationPlayed(Row(TapBoost).animData));
+    Pass(player, Row(TapBoost).effectTimeSec);
+    EXPECT_EQ(StateOf(TapBoost), CHAGE);
+    EXPECT_FALSE(button.outline->IsEnabled());
 }
 
 TEST(Skills, AShotHitsOnceAndRechargesBeforeItCanBeUsedAgain) {
