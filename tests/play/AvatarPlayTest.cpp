@@ -2,11 +2,13 @@
 
 #include "content/characters/CharacterAssets.h"
 #include "foundation/scenes/GameDirector.h"
+#include "platform/animation/SpringBone.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "stream/GameManager.h"
 #include "stream/avatar/AnimationManager.h"
 #include "stream/avatar/CustomPlayerManager.h"
+#include "stream/avatar/StreamerDataMaster.h"
 #include "stream/avatar/StreamerUnit.h"
 #include "support/Veteran.h"
 
@@ -73,4 +75,14 @@ TEST(AvatarPlay, ABattleMovesTheAvatarAFrameLaterAndLetsARivalPullFaces) {
     unit.PlayAnim(rival->battleLose, false);
     player.Wait(8);
     EXPECT_EQ(WeightOf(unit, "cry"), 100);
+}
+
+TEST(AvatarPlay, ANewLookTakesTheHairSettingAtOnce) {
+    for (const int physics : {0, 1}) {
+        Player player = Veteran({.edit = [physics](VQJSaveData& save) { save.systemData.physics = physics; }});
+        CustomPlayerManager::Instance()->CreatePlayer(FindStreamer(50));
+        const SpringBone* hair = GameDirector::Instance()->gm->playerObject->GetInChildren<SpringBone>();
+        ASSERT_NE(hair, nullptr);
+        EXPECT_EQ(hair->IsEnabled(), physics == 0) << physics;
+    }
 }

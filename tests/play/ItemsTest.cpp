@@ -32,6 +32,7 @@ TEST(Items, AnUnlockedItemIsAnnouncedBoughtAndPaysByItself) {
     EXPECT_FALSE(player.CanPress(closeNotice));
     player.WaitFor(closeNotice, 1);
     EXPECT_EQ(player.Text("NoticeManager/infoText"), "[Desk Lamp]\n解锁");
+    EXPECT_EQ(player.GetDriver().Find("NoticeManager/icon").at(0)->Object().Get<Image>()->sprite, Item(1).itemImg);
     player.Press(closeNotice);
 
     player.Press("menu/items");
