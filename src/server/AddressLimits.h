@@ -14,6 +14,9 @@ class AddressLimits {
 public:
     using Clock = std::chrono::steady_clock;
     static constexpr std::chrono::minutes refill{10};
+    /// Past this many addresses, those that hold nothing and have all their quotas are forgotten first, then those
+    /// that spent least lately.
+    static constexpr std::size_t mostRemembered = 4096;
 
     struct Counts {
         int connections = 0;
@@ -29,10 +32,13 @@ public:
     void Close(const std::string& address);
     /// False, and nothing spent, if the address has used up that quota.
     bool Spend(const std::string& address, Quota quota, Clock::time_point now);
+    /// How many addresses it keeps, which stays bounded however many there are.
+    std::size_t Remembered();
 
 private:
     struct Buckets {
         int connections = 0;
+        /// When it last spent, or was first seen.
         Clock::time_point filled;
         double left[3] = {};
     };
@@ -40,9 +46,11 @@ private:
     int CountOf(Quota quota) const;
     Buckets& Of(const std::string& address, Clock::time_point now);
     void Refill(Buckets& buckets, Clock::time_point now) const;
-    bool IsIdle(Buckets& buckets, Clock::time_point now) const;
+    void Forget(Clock::time_point now);
+    bool IsIdle(Buckets buckets, Clock::time_point now) const;
 
     const Counts counts;
     std::mutex mutex;
     std::map<std::string, Buckets> addresses;
+    std::size_t nextForgetting = mostRemembered;
 };

@@ -161,4 +161,23 @@ TEST(AddressLimits, EachAddressHasQuotasThatRefillInTenMinutes) {
     EXPECT_TRUE(limits.Open("a"));
 }
 
+TEST(AddressLimits, AFloodOfAddressesIsForgottenOldestFirstAndKeepsThoseThatHoldConnections) {
+    AddressLimits limits({.connections = 1, .registrations = 0, .likes = 1, .walks = 0});
+    // Connections are counted on the steady clock, and so is the flood.
+    const Clock::time_point start = Clock::now();
+    ASSERT_TRUE(limits.Open("held"));
+    ASSERT_TRUE(limits.Spend("held", Quota::likes, start));
+    const auto address = [](int i) { return fmt::format("10.{}.{}.{}", i >> 16, (i >> 8) & 255, i & 255); };
+    // Each spends its one like, and so none of them is idle for ten minutes.
+    for (int i = 0; i < 20'000; ++i) limits.Spend(address(i), Quota::likes, start + std::chrono::milliseconds(i));
+    EXPECT_LE(limits.Remembered(), AddressLimits::mostRemembered);
+    EXPECT_FALSE(limits.Spend(address(17'000), Quota::likes, start + 20s)) << "those that spent lately are kept";
+    EXPECT_TRUE(limits.Spend(address(1'000), Quota::likes, start + 20s)) << "those that spent long ago are not";
+
+    EXPECT_FALSE(limits.Open("held"));
+    limits.Close("held");
+    EXPECT_TRUE(limits.Open("held"));
+    EXPECT_FALSE(limits.Open("held"));
+}
+
 }  // namespace
