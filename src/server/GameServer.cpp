@@ -103,6 +103,22 @@ Answer Serve(GameApi& api, const GameApi::Call& call, const GameApi::Request& re
     }
 }
 
+/// 0 without a Content-Length. Empty unless each Content-Length is the same plain number, since a body whose end is
+/// in doubt is read as one thing here and as another by whatever passed it on.
+std::optional<std::uint64_t> BodyLength(const HttpHead& head) {
+    std::optional<std::uint64_t> length;
+    for (const auto& [name, value] : head.headers) {
+        if (name != "content-length") continue;
+        std::uint64_t read = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), read);
+        if (error != std::errc() || end != value.data() + value.size() || (length && *length != read)) {
+            return std::nullopt;
+        }
+        length = read;
+    }
+    return length.value_or(0);
+}
+
 std::string PathOf(const GameApi::Call& call) {
     return fmt::format("/api/wzq/Wzqapi/{}", call.name);
 }
@@ -326,12 +342,9 @@ bool GameServer::Route(Connection& connection) {
     }
     const auto calls = GameApi::Calls();
     const auto call = std::ranges::find(calls, head->path, PathOf);
-    const std::string_view length = head->Header("content-length");
-    std::uint64_t bodyLength = 0;
-    const auto read = std::from_chars(length.data(), length.data() + length.size(), bodyLength);
-    const bool isBounded = !head->Has("transfer-encoding") && !head->Has("content-encoding") &&
-                           (length.empty() || (read.ec == std::errc() && read.ptr == length.data() + length.size() &&
-                                               bodyLength <= longestBody));
+    const std::optional<std::uint64_t> length = BodyLength(*head);
+    const bool isBounded =
+        !head->Has("transfer-encoding") && !head->Has("content-encoding") && length && *length <= longestBody;
     if (call == calls.end()) {
         connection.Offer(ResponseText(404, "error"));
     } else if (head->method != call->method) {
@@ -341,10 +354,10 @@ bool GameServer::Route(Connection& connection) {
         connection.Offer(ResponseText(400, "the body must be shorter, and sent as it is"));
     } else {
         connection.call = &*call;
-        connection.bodyLength = bodyLength;
+        connection.bodyLength = *length;
         std::string expectation(head->Header("expect"));
         std::ranges::transform(expectation, expectation.begin(), [](unsigned char c) { return std::tolower(c); });
-        if (expectation == "100-continue" && connection.received.size() < connection.bodyStart + bodyLength) {
+        if (expectation == "100-continue" && connection.received.size() < connection.bodyStart + *length) {
             connection.Offer("HTTP/1.1 100 Continue\r\n\r\n");
         }
         connection.head = std::move(*head);

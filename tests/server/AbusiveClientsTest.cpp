@@ -109,6 +109,77 @@ TEST(AbusiveClients, AnOverlongHeadIsRefusedEarly) {
     EXPECT_THAT(client.received, testing::StartsWith("HTTP/1.1 431"));
 }
 
+/// The server's whole answer to those pieces, each sent on its own after a pause.
+std::string AnswerTo(const GameServer& server, const std::vector<std::string>& pieces) {
+    RawClient client(server);
+    for (const std::string& piece : pieces) {
+        client.Send(piece);
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_TRUE(client.IsHungUpWithin(2s));
+    return client.received;
+}
+
+std::string StatusOf(std::string_view answer) {
+    return std::string(answer.substr(0, answer.find("\r\n")));
+}
+
+std::string BodyOf(std::string_view answer) {
+    return std::string(answer.substr(std::min(answer.size(), answer.find("\r\n\r\n") + 4)));
+}
+
+TEST(AbusiveClients, ABodyIsFramedByOneContentLengthThatIsAPlainNumber) {
+    const TempFolder folder;
+    const GameServer server({.database = folder.Path() / "server.db", .patience = 1s});
+    // The rank reads its body, so it answers 1 only to a body read whole; the test call reads none, so it answers
+    // 400 only when the framing itself is refused.
+    const auto post = [](std::string_view call, std::string_view headers, std::string_view body) {
+        return fmt::format("POST /api/wzq/Wzqapi/{} HTTP/1.1\r\nHost: a\r\n{}\r\n{}", call, headers, body);
+    };
+    const std::string view = R"({"view":1})";
+    const auto rank = [&](std::string_view headers, std::string_view body) {
+        return post("getplayerrank?view=", headers, body);
+    };
+    for (const std::string& request : {
+             rank("Content-Length: 10\r\n", view),
+             rank("Content-Length: \t 10  \r\n", view),
+             rank("Content-Length: 010\r\n", view),
+             rank("Content-Length: 10\r\ncontent-length: 10\r\n", view),
+             // What follows the body is not read as a request of its own.
+             rank("Content-Length: 10\r\n", view + view),
+             rank("Content-Length: 10\r\n", view) + rank("Content-Length: 10\r\n", view),
+         }) {
+        const std::string answer = AnswerTo(server, {request});
+        EXPECT_EQ(StatusOf(answer), "HTTP/1.1 200 OK") << request;
+        EXPECT_EQ(BodyOf(answer), "1") << request;
+    }
+    for (const std::string_view length : {"+10", "-10", "0x0a", "10, 10", "1 0", "", "18446744073709551626"}) {
+        const std::string answer =
+            AnswerTo(server, {post("getref", fmt::format("Content-Length: {}\r\n", length), view)});
+        EXPECT_EQ(StatusOf(answer), "HTTP/1.1 400 Bad Request") << length;
+    }
+    // Two lengths that differ leave the end of the body unknown, whichever of them is read.
+    for (const std::string_view lengths :
+         {"Content-Length: 10\r\nContent-Length: 5\r\n", "Content-Length: 5\r\ncontent-length: 10\r\n"}) {
+        EXPECT_EQ(StatusOf(AnswerTo(server, {post("getref", lengths, view)})), "HTTP/1.1 400 Bad Request") << lengths;
+    }
+}
+
+TEST(AbusiveClients, ARequestIsReadWhereverItIsSplit) {
+    const TempFolder folder;
+    const GameServer server({.database = folder.Path() / "server.db", .patience = 1s});
+    const std::string request =
+        "POST /api/wzq/Wzqapi/getplayerrank?view= HTTP/1.1\r\nHost: a\r\nContent-Length: 10\r\n\r\n{\"view\":1}";
+    for (std::size_t split = 1; split < request.size(); ++split) {
+        const std::string answer = AnswerTo(server, {request.substr(0, split), request.substr(split)});
+        EXPECT_EQ(StatusOf(answer), "HTTP/1.1 200 OK") << "split after " << split;
+        EXPECT_EQ(BodyOf(answer), "1") << "split after " << split;
+    }
+    std::vector<std::string> bytes;
+    for (const char c : request) bytes.emplace_back(1, c);
+    EXPECT_EQ(BodyOf(AnswerTo(server, bytes)), "1");
+}
+
 TEST(AbusiveClients, OneAddressRegistersLikesAndWalksOnlySoOften) {
     const TempFolder folder;
     GameServer server({.database = folder.Path() / "server.db", .registrations = 2, .likes = 1, .walks = 1});
