@@ -248,7 +248,9 @@ void GameServer::Gather() {
 
 void GameServer::Accept(Arriving& arriving) {
     static const std::size_t mostArriving = MostArriving();
-    while (true) {
+    // Only so many at a time, and far fewer than may be arriving: a flood of new connections must neither push out
+    // those that have just come before they have been read, nor keep the server from stopping.
+    for (std::size_t accepted = 0; accepted < mostArriving / 8; ++accepted) {
         sockaddr_storage peer{};
         socklen_t size = sizeof peer;
         const int socket = accept4(listener, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);

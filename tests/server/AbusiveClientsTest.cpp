@@ -18,8 +18,8 @@ using Clock = std::chrono::steady_clock;
 /// A connection to the server from an address of its own on the loopback, which the test's calls don't share.
 class RawClient {
 public:
-    RawClient(const GameServer& server, const char* from = "127.0.0.2") : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
-        const std::string& url = server.BaseUrl();
+    RawClient(const GameServer& server, const char* from = "127.0.0.2") : RawClient(server.BaseUrl(), from) {}
+    RawClient(const std::string& url, const char* from) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in address{.sin_family = AF_INET};
         inet_pton(AF_INET, from, &address.sin_addr);
         bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
@@ -208,6 +208,34 @@ TEST(AbusiveClients, OneAddressRegistersLikesAndWalksOnlySoOften) {
     EXPECT_EQ(post("regmove", walk).text, "1");
     EXPECT_EQ(post("regmove", walk).status, 429);
     EXPECT_EQ(post("getlike", like).text, "1");
+}
+
+TEST(AbusiveClients, AFloodOfConnectionsKeepsNoCallWaitingNorTheServerFromStopping) {
+    const TempFolder folder;
+    auto server = std::make_unique<GameServer>(ServerSettings{
+        .database = folder.Path() / "server.db", .workers = 2, .connectionsPerAddress = 0, .registrations = 0});
+    const std::string url = server->BaseUrl();
+    std::atomic<bool> isStopping = false;
+    std::vector<std::jthread> clients;
+    for (int i = 0; i < 12; ++i) {
+        clients.emplace_back([&, i] {
+            const std::string request =
+                fmt::format("GET /api/wzq/Wzqapi/getnow?p=pc HTTP/1.1\r\nHost: a\r\n{}", i % 3 == 0 ? "" : "\r\n");
+            // More than one thread takes in, they hold some, close others and go on arriving, for three seconds at
+            // most.
+            std::list<RawClient> held;
+            for (const auto end = Clock::now() + 3s; !isStopping && Clock::now() < end;) {
+                held.emplace_back(url, i % 2 ? "127.0.0.2" : "127.0.0.3").Send(request);
+                if (held.size() > 300) held.pop_front();
+            }
+        });
+    }
+    std::this_thread::sleep_for(200ms);
+    for (int call = 0; call < 10; ++call) EXPECT_LT(TimeOfAWellBehavedCall(*server), 500ms);
+    const Clock::time_point start = Clock::now();
+    server.reset();
+    EXPECT_LT(Clock::now() - start, 500ms);
+    isStopping = true;
 }
 
 TEST(AddressLimits, EachAddressHasQuotasThatRefillInTenMinutes) {
