@@ -10,6 +10,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Widget.h"
+#include "support/BareScene.h"
+#include "support/ScriptedHttp.h"
 #include "support/Veteran.h"
 
 // A failure repeats with `glowreach-monkey --seed N --trace 1`.
@@ -39,6 +41,25 @@ TEST(Monkey, NoticesAnInvisibleBlocker) {
     Service<Scene>().Replace("Nowhere", [](SceneObject&) {});
     EXPECT_THAT([&] { FindWayBack(player.GetDriver(), dice); },
                 testing::ThrowsMessage<Finding>(testing::HasSubstr("Nowhere")));
+}
+
+// Pointed at a server of another kind, the monkey meets replies that only look like JSON.
+TEST(Monkey, GarblesWhateverTheServerSays) {
+    Player player = InBareScene();
+    ScriptedHttp& server = ScriptedHttp::Install(player);
+    const UnreliableHttp::Line line = UnreliableHttp::Line::Garbled;
+    Dice dice;
+    UnreliableHttp::Install(line, dice);
+    for (const std::string reply : {"{", "{\"data\":[{\"id\":", "{\"data\":[]}", "12"}) {
+        server.Answer("getnow", reply);
+        int garbled = 0;
+        for (int i = 0; i < 20; ++i) {
+            const std::shared_ptr<const HttpTransfer> transfer = Service<Http>().Send({.url = "http://host/getnow"});
+            player.WaitUntil([&transfer] { return transfer->isDone; });
+            garbled += transfer->text != reply;
+        }
+        EXPECT_GT(garbled, 0) << reply;
+    }
 }
 
 TEST(Fuzzer, EachReaderTakesSomeMutationsAndRefusesTheOthers) {

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "autoplay/Autoplayer.h"
+#include "desktop/Environment.h"
 #include "drive/Arguments.h"
 
 namespace {
@@ -19,9 +20,10 @@ std::uint64_t ReadSeed(std::span<char*> words) {
 
 Career PlayNewGame(std::uint64_t seed) {
     Career career;
-    Driver driver({.seed = seed, .fps = Hand::fps, .onError = [&career](const std::string& error) {
-                       career.errors.push_back(error);
-                   }});
+    Driver driver({.seed = seed,
+                   .fps = Hand::fps,
+                   .serverUrl = EnvironmentValue("GLOWREACH_SERVER_URL"),
+                   .onError = [&career](const std::string& error) { career.errors.push_back(error); }});
     Autoplayer(driver, career).Play();
     driver.Quit();
     return career;

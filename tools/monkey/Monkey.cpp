@@ -29,8 +29,12 @@ std::string NameWithoutDigits(const Widget& control) {
 
 }  // namespace
 
-Monkey::Monkey(std::uint64_t seed, MonkeyTally& tally)
-    : dice(seed), tally(tally), progress(static_cast<Progress>(seed % 4)), isSaveAbsurd(seed % 4 != 0 && seed / 4 % 2) {
+Monkey::Monkey(std::uint64_t seed, MonkeyTally& tally, std::string serverUrl)
+    : dice(seed),
+      tally(tally),
+      progress(static_cast<Progress>(seed % 4)),
+      isSaveAbsurd(seed % 4 != 0 && seed / 4 % 2),
+      serverUrl(std::move(serverUrl)) {
     Open(DriverOptions().startUtcTicks, true);
 }
 
@@ -38,7 +42,7 @@ void Monkey::Open(std::int64_t utcTicks, bool isFirstStart) {
     const auto launch = [this, isFirstStart] {
         if (isFirstStart) {
             StoreSave(progress, isSaveAbsurd, dice);
-            StoreNeighbours(folder.Path(), dice);
+            if (serverUrl.empty()) StoreNeighbours(folder.Path(), dice);
         }
         UnreliableHttp::Install(line, dice);
         StartGame();
@@ -49,6 +53,7 @@ void Monkey::Open(std::int64_t utcTicks, bool isFirstStart) {
                                  .fps = dice.OneOf({3.0, 5.0, 8.0, 8.0, 15.0, 15.0, 30.0, 60.0}),
                                  .locale = dice.OneOf({"en_US.UTF-8", "ja_JP.UTF-8", "de_DE.UTF-8"}),
                                  .dataFolder = folder.Path(),
+                                 .serverUrl = serverUrl,
                                  .launch = launch,
                                  .onError = [this](const std::string& error) { errors.push_back(error); }});
 }

@@ -26,7 +26,8 @@ public:
     /// Hears of each action before it is taken.
     std::function<void(const std::string&)> onAction;
 
-    Monkey(std::uint64_t seed, MonkeyTally& tally);
+    /// An empty `serverUrl` runs a server inside the game, with neighbours of the seed's.
+    Monkey(std::uint64_t seed, MonkeyTally& tally, std::string serverUrl = {});
 
     /// Ends back in the stream. Throws a `Finding`, or whatever the game throws.
     void Play(int actions);
@@ -70,6 +71,7 @@ private:
     MonkeyTally& tally;
     const Progress progress;
     const bool isSaveAbsurd;
+    const std::string serverUrl;
     UnreliableHttp::Line line = UnreliableHttp::Line::Up;
     /// Its own, so that a seed plays the same whatever the tally holds.
     std::map<std::string, int> presses;

@@ -1,5 +1,7 @@
 #include "monkey/UnreliableHttp.h"
 
+#include <nlohmann/json.hpp>
+
 #include "fuzz/Mutations.h"
 #include "platform/reactive/FrameLoop.h"
 #include "platform/services/Services.h"
@@ -32,7 +34,8 @@ bool UnreliableHttp::Deliver(const Relay& relay) {
 }
 
 std::string UnreliableHttp::Garbled(const std::string& reply) {
-    if (reply.starts_with('{')) return MutatedJson(reply, dice);
+    // A server of another kind may answer with anything at all.
+    if (reply.starts_with('{') && nlohmann::json::accept(reply)) return MutatedJson(reply, dice);
     if (dice.OneIn(2)) return WithDamagedBytes(reply, dice);
     return dice.OneOf({"", "-1", "2147483647", "-2147483648", "00010101000000", "99991231235959"});
 }

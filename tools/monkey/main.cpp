@@ -1,3 +1,4 @@
+#include "desktop/Environment.h"
 #include "drive/Arguments.h"
 #include "monkey/Monkey.h"
 
@@ -39,9 +40,10 @@ void Say(const std::string& line) {
 
 void Run(Options options) {
     MonkeyTally tally;
+    const std::string serverUrl = EnvironmentValue("GLOWREACH_SERVER_URL");
     for (int left = options.actions; left > 0; left -= actionsPerSeed) {
         Say(fmt::format("seed {}", options.seed));
-        Monkey monkey(options.seed++, tally);
+        Monkey monkey(options.seed++, tally, serverUrl);
         if (options.isTraced) monkey.onAction = Say;
         monkey.Play(std::min(left, actionsPerSeed));
     }
