@@ -80,7 +80,7 @@ TEST(CurlHttp, ASilentServerHoldsNothingUpAndLettingGoHangsUp) {
     EXPECT_EQ(received.wait_for(30s), std::future_status::ready);
 }
 
-TEST(CurlHttp, ProgressCountsEachByteThatMovesAndNothingElse) {
+TEST(CurlHttp, ProgressMovesWithEveryByteAndOnlyThen) {
     const RawPort port;
     std::future<int> connection = port.Take();
     CurlHttp client({});
@@ -95,16 +95,19 @@ TEST(CurlHttp, ProgressCountsEachByteThatMovesAndNothingElse) {
         return transfer->progress;
     };
 
-    const std::size_t sent = progressBeyond(0);
-    EXPECT_EQ(sent, 3u) << "the body";
+    EXPECT_GT(progressBeyond(0), 0u) << "the request";
     ASSERT_EQ(connection.wait_for(5s), std::future_status::ready);
     const int server = connection.get();
-    EXPECT_EQ(progressBeyond(sent, 300ms), sent) << "a silent server moves nothing";
+    // Once the other side has taken the request, nothing moves while it is silent.
+    std::this_thread::sleep_for(100ms);
+    client.Poll();
+    std::size_t known = transfer->progress;
+    EXPECT_EQ(progressBeyond(known, 300ms), known) << "a silent server moves nothing";
 
-    std::size_t known = sent;
-    for (const std::string bytes : {"HTTP/1.1 200 -\r\nContent-Length: 2\r\n\r\n", "x", "y"}) {
+    // A head comes a line at a time out of curl, and here a line takes several sends.
+    for (const std::string bytes : {"HTTP/1.1 2", "00 -\r\nContent-Len", "gth: 2\r\n\r\n", "x", "y"}) {
         send(server, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        EXPECT_EQ(progressBeyond(known), known + bytes.size()) << bytes;
+        EXPECT_GT(progressBeyond(known), known) << bytes;
         known = transfer->progress;
     }
     EXPECT_TRUE(transfer->isDone);

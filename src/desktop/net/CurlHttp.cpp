@@ -1,6 +1,10 @@
 #include "desktop/net/CurlHttp.h"
 
 #include <curl/curl.h>
+#include <linux/tcp.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "desktop/HostError.h"
 #include "server/Loopback.h"
@@ -49,6 +53,39 @@ std::size_t Receive(const char* bytes, std::size_t, std::size_t count, std::stri
     return count;
 }
 
+/// The bytes that the other side has taken from the socket and given to it, as the system counts them.
+std::size_t BytesMoved(curl_socket_t socket) {
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    if (getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0) return 0;
+    return static_cast<std::size_t>(info.tcpi_bytes_acked + info.tcpi_bytes_received);
+}
+
+/// The connections of one transfer.
+struct Sockets {
+    std::vector<curl_socket_t> open;
+    /// By those that have closed.
+    std::size_t bytesMoved = 0;
+
+    std::size_t BytesMoved() const {
+        std::size_t moved = bytesMoved;
+        for (const curl_socket_t socket : open) moved += ::BytesMoved(socket);
+        return moved;
+    }
+};
+
+curl_socket_t OpenSocket(Sockets* sockets, curlsocktype, curl_sockaddr* address) {
+    const curl_socket_t opened = socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    if (opened != CURL_SOCKET_BAD) sockets->open.push_back(opened);
+    return opened;
+}
+
+int CloseSocket(Sockets* sockets, curl_socket_t socket) {
+    sockets->bytesMoved += BytesMoved(socket);
+    std::erase(sockets->open, socket);
+    return close(socket);
+}
+
 }  // namespace
 
 /// One transfer, for as long as curl works on it.
@@ -75,6 +112,11 @@ public:
         Set(CURLOPT_QUICK_EXIT, 1L);
         // curl sends a request again when a connection that it has kept turns out to be dead.
         Set(CURLOPT_FORBID_REUSE, 1L);
+        // The progress counts on the sockets. As no connection is kept, each closes while its job is still here.
+        Set(CURLOPT_OPENSOCKETFUNCTION, OpenSocket);
+        Set(CURLOPT_OPENSOCKETDATA, &sockets);
+        Set(CURLOPT_CLOSESOCKETFUNCTION, CloseSocket);
+        Set(CURLOPT_CLOSESOCKETDATA, &sockets);
         Secure(IsLoopback(HostOf(request.url)), client.settings.authorities);
         curl_multi_add_handle(multi, easy.get());
     }
@@ -101,6 +143,8 @@ public:
 private:
     void Set(CURLoption option, auto value) { curl_easy_setopt(easy.get(), option, value); }
 
+    /// curl tells of a head only a whole line at a time and of a handshake not at all, so the sockets' own counts are
+    /// added to what it tells.
     std::size_t Progress() const {
         curl_off_t sent = 0;
         curl_off_t received = 0;
@@ -108,7 +152,7 @@ private:
         curl_easy_getinfo(easy.get(), CURLINFO_SIZE_UPLOAD_T, &sent);
         curl_easy_getinfo(easy.get(), CURLINFO_SIZE_DOWNLOAD_T, &received);
         curl_easy_getinfo(easy.get(), CURLINFO_HEADER_SIZE, &headers);
-        return static_cast<std::size_t>(sent + received + headers);
+        return sockets.BytesMoved() + static_cast<std::size_t>(sent + received + headers);
     }
 
     void Secure(bool isLoopback, const std::string& authorities) {
@@ -123,6 +167,8 @@ private:
     CURLM* multi;
     std::string reply;
     HeaderLines headers;
+    /// They outlive the easy handle, which may close one as it goes.
+    Sockets sockets;
     std::unique_ptr<CURL, Release<curl_easy_cleanup>> easy{curl_easy_init()};
 };
 

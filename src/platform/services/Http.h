@@ -22,7 +22,8 @@ struct HttpTransfer {
 
     bool isDone = false;
     bool isNetworkError = false;
-    /// Bytes sent and received so far, headers included. It stands still while the other side is silent.
+    /// Grows as bytes are sent and received, headers and handshakes included, and stands still while the other side
+    /// is silent.
     std::size_t progress = 0;
     int status = 0;
     std::string text;
