@@ -2,12 +2,10 @@
 
 #include "content/rooms/RoomLayout.h"
 #include "foundation/scenes/SceneName.h"
-#include "online/api/APIManager.h"
 #include "online/api/Replies.h"
 #include "online/visit/MoveRecorder.h"
 #include "online/visit/RoomPreview.h"
 #include "platform/scripting/WalkingCharacter.h"
-#include "platform/services/Random.h"
 #include "rooms/Kardoset/KardosetSettingData.h"
 #include "rooms/Kardoset/ObjectPlacer.h"
 #include "stream/avatar/CharacterChangeModel.h"
@@ -44,15 +42,8 @@ std::vector<std::string> Notices(Player& player) {
     return player.Texts("RoomInfoText/label");
 }
 
-/// Has the next like count go on to fetch a move log, or not.
-void RigLikeLoop(bool goesOn) {
-    std::uint64_t seed = 1;
-    while ((Random(seed).Int(0, 3) == 0) != goesOn) ++seed;
-    Service<Random>() = Random(seed);
-}
-
 std::string LogReply(std::vector<MoveRecorderData> samples) {
-    return APIManager::CompressToString(ToJson(MoveRecorderServerData{2, ToBytes("Ren"), std::move(samples)}));
+    return MoveLogReply({2, ToBytes("Ren"), std::move(samples)});
 }
 
 TEST(Visits, TwoPlayersShareARoomAndALaterVisitorSeesTheGhost) {

@@ -8,6 +8,7 @@
 #include "online/api/APIManager.h"
 #include "online/api/TextCipher.h"
 #include "online/visit/MoveRecorder.h"
+#include "platform/services/Random.h"
 
 namespace {
 
@@ -68,4 +69,14 @@ std::string ListReply(std::vector<APIData> rows) {
 
 std::string SnapshotReply(const ServerSaveData& room) {
     return TextCipher::Encrypt(APIManager::CompressToString(ToJson(room)), GameSetting::API_ENC);
+}
+
+std::string MoveLogReply(const MoveRecorderServerData& log) {
+    return APIManager::CompressToString(ToJson(log));
+}
+
+void RigLikeLoop(bool goesOn) {
+    std::uint64_t seed = 1;
+    while ((Random(seed).Int(0, 3) == 0) != goesOn) ++seed;
+    Service<Random>() = Random(seed);
 }

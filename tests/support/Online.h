@@ -25,3 +25,7 @@ std::string SystemWords(std::string_view key);
 std::string ListReply(std::vector<APIData> rows);
 /// A user reply: the room as the server keeps it.
 std::string SnapshotReply(const ServerSaveData& room);
+/// A move log reply: a walk that somebody left in the room.
+std::string MoveLogReply(const MoveRecorderServerData& log);
+/// Has the visit's next like count go on to fetch a move log, or not.
+void RigLikeLoop(bool goesOn);
