@@ -1,13 +1,15 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "career/battle/BattleLifeGaze.h"
 #include "career/battle/BattleManager.h"
+#include "career/battle/BattleMessage.h"
+#include "platform/ui/Image.h"
 #include "support/Career.h"
 #include "support/Veteran.h"
 
 using testing::Contains;
 using testing::HasSubstr;
-using testing::Not;
 
 namespace {
 
@@ -107,5 +109,53 @@ TEST(Battle, AWinTellsOfFurnitureFromPlace46To36AndOfMoreRoomAtItsSteps) {
                       page == c.page ? 1 : 0)
                 << page;
         }
+    }
+}
+
+TEST(Battle, TheCallToFightNamesTheRivalAndOffersATicketOnlyToAHolder) {
+    const struct {
+        int language, tickets;
+        const char* question;
+    } cases[] = {{language::japanese, 0, "[{}]と\nストリーマーバトルを開始する？"},
+                 {language::english, 1, "你想拖战旗吗\n\n[{}]？"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tickets);
+        Player player = Veteran({.battleTicket = c.tickets}, {.language = c.language, .fps = 20});
+        player.Press("menu/ladder");
+        player.Wait(0.3);
+        const std::string rival = player.Text("Cell 4/nameLabel");
+        player.Press("Cell 4/battleButton");
+        EXPECT_EQ(player.Text("BattleManager/label"), fmt::format(fmt::runtime(c.question), rival));
+        EXPECT_EQ(player.CanPress("ticketButton"), c.tickets > 0);
+        if (c.tickets > 0) {
+            player.Press("ticketButton");
+            player.Press("MessageViewManager/closeButton");
+        }
+        player.Press("BattleManager/yesButton");
+        player.WaitFor("giveupButton");
+        EXPECT_EQ(player.Text("lifeGazeEnemy/nameLabel"), rival);
+        EXPECT_EQ(player.IsShown("ticketEffectRoot"), c.tickets > 0);
+
+        // The rival speaks with its own face, and falls silent when the duel ends.
+        BattleManager& battle = *BattleManager::Instance();
+        player.WaitUntil([&] { return player.IsShown("BattleMessage/balloon"); });
+        EXPECT_EQ(battle.message->icon->sprite, battle.targetData->data->streamerIcon);
+        player.Press("giveupButton");
+        player.WaitUntil([&] { return battle.state == BattleManager::BATTLE_STATE::LOSE; });
+        player.Frames(2);
+        EXPECT_FALSE(player.IsShown("BattleMessage/balloon"));
+        FinishBattle(player, false);
+        EXPECT_FALSE(player.IsShown("ticketEffectRoot"));
+    }
+}
+
+TEST(Battle, AWinAllowsTheNextBattleAtOnceAndATutorialSeenBeforeStartsFromItsFirstPage) {
+    Player player = Veteran(Champion(42), {.fps = 20});
+    for (const int to : {41, 36}) {
+        SCOPED_TRACE(to);
+        player.Save().playerData.currentRank = to + 1;
+        StartBattle(player);
+        FinishBattle(player);
+        EXPECT_THAT(ReadWhatFollows(player), Contains(HasSubstr("We can fit more furniture now!")));
     }
 }
