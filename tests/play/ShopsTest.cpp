@@ -61,3 +61,21 @@ TEST(SkinShop, OffersAVideoOnlyToAPlayerShortOfDiamondsAndOnlyWhenOneIsReady) {
         EXPECT_EQ(player.IsShown("SkinShopManager/videoButton"), c.offersVideo);
     }
 }
+
+TEST(Videos, AreOfferedForDiamondsAndForATripledRewardOnlyWhenOneIsReady) {
+    for (const bool hasVideo : {true, false}) {
+        SCOPED_TRACE(hasVideo);
+        auto network = std::make_shared<VideoSupply>();
+        network->hasVideo = hasVideo;
+        Player player = Veteran({.currentStage = 25}, WithNetwork(network));
+        player.Press("menu/shop");
+        EXPECT_EQ(player.IsShown("ShopManager/adButton"), hasVideo);
+        player.Press("ShopManager/closeButton");
+
+        player.Restart(3 * 3600);
+        player.PressStart();
+        player.Wait(0.5);
+        EXPECT_TRUE(player.CanPress("RewardManager/getButton"));
+        EXPECT_EQ(player.IsShown("RewardManager/adButton"), hasVideo);
+    }
+}
