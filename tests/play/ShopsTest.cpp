@@ -72,8 +72,17 @@ TEST(Videos, AreOfferedForDiamondsAndForATripledRewardOnlyWhenOneIsReady) {
         EXPECT_EQ(player.IsShown("ShopManager/adButton"), hasVideo);
         player.Press("ShopManager/closeButton");
 
+        // Away from a launch, and away from a running game.
         player.Restart(3 * 3600);
         player.PressStart();
+        player.Wait(0.5);
+        EXPECT_TRUE(player.CanPress("RewardManager/getButton"));
+        EXPECT_EQ(player.IsShown("RewardManager/adButton"), hasVideo);
+        player.Press("RewardManager/getButton");
+        player.Press("MessageViewManager/closeButton");
+        player.Focus(false);
+        player.Skip(3 * 3600);
+        player.Focus(true);
         player.Wait(0.5);
         EXPECT_TRUE(player.CanPress("RewardManager/getButton"));
         EXPECT_EQ(player.IsShown("RewardManager/adButton"), hasVideo);
