@@ -1,6 +1,5 @@
 #include "server/GameServer.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <netdb.h>
 #include <netinet/tcp.h>
@@ -25,8 +24,6 @@ using namespace std::chrono_literals;
 
 constexpr std::size_t longestHead = 8 << 10;
 constexpr std::size_t longestBody = 256 << 10;
-/// How long a worker waits for a client to take its answer.
-constexpr auto sendingPatience = 5s;
 /// How long a refused client may go on sending, so that it reads the refusal before the connection is reset.
 constexpr auto drainingPatience = 1s;
 constexpr std::string_view headEnd = "\r\n\r\n";
@@ -135,6 +132,36 @@ struct GameServer::Connection {
         close(socket);
     }
 
+    /// Sends what fits of the answer without waiting, and ends the connection's side once it is all sent. False while
+    /// the rest waits for the client to take some; true once it is done with, sent or failed.
+    bool Reply() {
+        while (answered < answer.size()) {
+            const std::string_view rest = std::string_view(answer).substr(answered);
+            std::size_t sent = 0;
+            if (tls) {
+                // On a retry, the same bytes again, as TLS wants.
+                if (SSL_write_ex(tls.get(), rest.data(), rest.size(), &sent) != 1) {
+                    const int error = SSL_get_error(tls.get(), 0);
+                    ERR_clear_error();
+                    return error != SSL_ERROR_WANT_WRITE;
+                }
+            } else {
+                const ssize_t count = send(socket, rest.data(), rest.size(), MSG_NOSIGNAL);
+                if (count < 0 && errno == EINTR) continue;
+                if (count < 0) return errno != EAGAIN && errno != EWOULDBLOCK;
+                sent = count;
+            }
+            answered += sent;
+        }
+        if (tls) {
+            SSL_shutdown(tls.get());
+            ERR_clear_error();
+        } else {
+            shutdown(socket, SHUT_WR);
+        }
+        return true;
+    }
+
     /// Sends what fits without waiting.
     void Offer(std::string_view text) {
         if (tls) {
@@ -165,6 +192,10 @@ struct GameServer::Connection {
     bool wantsToWrite = false;
     /// Refused, and reading only so as to close cleanly.
     bool isDraining = false;
+    /// Answered, and sending the answer.
+    bool isReplying = false;
+    std::string answer;
+    std::size_t answered = 0;
 };
 
 GameServer::GameServer(const ServerSettings& settings)
@@ -185,17 +216,26 @@ GameServer::GameServer(const ServerSettings& settings)
 }
 
 GameServer::~GameServer() {
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const ssize_t written = write(wake, &one, sizeof one);
-    gatherer.join();
     {
         const std::scoped_lock lock(mutex);
-        isClosing = true;
+        stop = Stop::takingNoMore;
+        Wake();
     }
-    arrived.notify_all();
+    // They finish once the gatherer has passed on the last request.
     workers.clear();
-    close(listener);
+    {
+        const std::scoped_lock lock(mutex);
+        stop = Stop::lastAnswers;
+        Wake();
+    }
+    gatherer.join();
+    if (listener >= 0) close(listener);
     close(wake);
+}
+
+void GameServer::Wake() {
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = write(wake, &one, sizeof one);
 }
 
 int GameServer::Bind() {
@@ -229,20 +269,42 @@ void GameServer::Gather() {
         polled.assign({{listener, POLLIN, 0}, {wake, POLLIN, 0}});
         Clock::time_point soonest = Clock::now() + 1s;
         for (const auto& connection : arriving) {
-            polled.push_back({connection->socket, static_cast<short>(connection->wantsToWrite ? POLLOUT : POLLIN), 0});
+            const bool isWriting = connection->isReplying || connection->wantsToWrite;
+            polled.push_back({connection->socket, static_cast<short>(isWriting ? POLLOUT : POLLIN), 0});
             soonest = std::min(soonest, connection->deadline);
         }
         const auto wait = std::chrono::ceil<std::chrono::milliseconds>(soonest - Clock::now());
         poll(polled.data(), polled.size(), static_cast<int>(std::max<std::int64_t>(0, wait.count())));
-        if (polled[1].revents != 0) return;
 
         const Clock::time_point now = Clock::now();
         auto index = polled.begin() + 2;
         for (auto connection = arriving.begin(); connection != arriving.end(); ++index) {
-            const bool isOpen = (index->revents == 0 || Receive(*connection)) && now < (*connection)->deadline;
+            const bool isOpen =
+                (index->revents == 0 || ((*connection)->isReplying ? !(*connection)->Reply() : Receive(*connection))) &&
+                now < (*connection)->deadline;
             connection = isOpen ? std::next(connection) : arriving.erase(connection);
         }
-        if (polled[0].revents != 0) Accept(arriving);
+        if (polled[1].revents != 0) {
+            std::uint64_t count = 0;
+            [[maybe_unused]] const ssize_t read = ::read(wake, &count, sizeof count);
+            const std::scoped_lock lock(mutex);
+            for (std::unique_ptr<Connection>& connection : replying) {
+                connection->isReplying = true;
+                connection->deadline = now + settings.patience;
+                arriving.push_back(std::move(connection));
+            }
+            replying.clear();
+            if (stop != Stop::no && listener >= 0) {
+                // New connections are refused, and what has not arrived whole never will be answered.
+                close(listener);
+                listener = -1;
+                std::erase_if(arriving, [](const auto& connection) { return !connection->isReplying; });
+                isClosing = true;
+                arrived.notify_all();
+            }
+            if (stop == Stop::lastAnswers && arriving.empty()) return;
+        }
+        if (listener >= 0 && polled[0].revents != 0) Accept(arriving);
     }
 }
 
@@ -377,13 +439,16 @@ void GameServer::Work() {
         std::unique_ptr<Connection> connection = std::move(queue.front());
         queue.pop_front();
         lock.unlock();
-        Answer(*connection);
-        connection.reset();
+        if (Answer(*connection)) connection.reset();
         lock.lock();
+        if (connection) {
+            replying.push_back(std::move(connection));
+            Wake();
+        }
     }
 }
 
-void GameServer::Answer(Connection& connection) {
+bool GameServer::Answer(Connection& connection) {
     const GameApi::Call& call = *connection.call;
     const std::string targetid = connection.head.Parameter("targetid");
     const std::string_view body = std::string_view(connection.received).substr(connection.bodyStart);
@@ -391,24 +456,6 @@ void GameServer::Answer(Connection& connection) {
     const auto [status, text] = limits.Spend(connection.address, call.quota, Clock::now())
                                     ? Serve(api, call, {.body = body, .targetid = targetid})
                                     : ::Answer{429, "error"};
-    const std::string response = ResponseText(status, text);
-
-    fcntl(connection.socket, F_SETFL, fcntl(connection.socket, F_GETFL) & ~O_NONBLOCK);
-    const timeval patience{.tv_sec = std::chrono::seconds(sendingPatience).count()};
-    setsockopt(connection.socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
-    setsockopt(connection.socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    if (connection.tls) {
-        std::size_t sent = 0;
-        if (SSL_write_ex(connection.tls.get(), response.data(), response.size(), &sent) == 1) {
-            SSL_shutdown(connection.tls.get());
-        }
-        ERR_clear_error();
-        return;
-    }
-    for (std::string_view rest = response; !rest.empty();) {
-        const ssize_t sent = send(connection.socket, rest.data(), rest.size(), MSG_NOSIGNAL);
-        if (sent <= 0) return;
-        rest.remove_prefix(sent);
-    }
-    shutdown(connection.socket, SHUT_WR);
+    connection.answer = ResponseText(status, text);
+    return connection.Reply();
 }

@@ -13,12 +13,13 @@ struct ssl_ctx_st;
 
 /// Serves the game's calls over HTTP or HTTPS, on threads of its own, for as long as it lives. One thread gathers the
 /// requests as they arrive, however slowly, each within its deadline; the workers answer only those that have arrived
-/// whole. A connection carries one request.
+/// whole, and leave to that thread what a client is slow to take. A connection carries one request.
 class GameServer {
 public:
     /// Throws if it can't listen as the settings say.
     explicit GameServer(const ServerSettings& settings);
-    /// Finishes the requests that have arrived, and drops those that are still arriving.
+    /// Answers the requests that have arrived, each client having as long as ever to take its answer, and drops those
+    /// that are still arriving.
     ~GameServer();
 
     /// Ends in "api/".
@@ -40,7 +41,9 @@ private:
     /// False if the head has been refused; otherwise the connection waits for its body.
     bool Route(Connection& connection);
     void Work();
-    void Answer(Connection& connection);
+    /// False if the client has yet to take some of the answer.
+    bool Answer(Connection& connection);
+    void Wake();
 
     GameApi api;
     const ServerSettings settings;
@@ -53,7 +56,12 @@ private:
     std::mutex mutex;
     std::condition_variable arrived;
     std::deque<std::unique_ptr<Connection>> queue;
+    /// Answers that the workers have left for the gatherer to send.
+    std::vector<std::unique_ptr<Connection>> replying;
+    /// Set by the gatherer once it has passed on its last request, after which the workers finish the queue.
     bool isClosing = false;
+    /// Told to the gatherer: to drop what is arriving, then to leave once it has sent the last answers.
+    enum class Stop { no, takingNoMore, lastAnswers } stop = Stop::no;
     std::vector<std::jthread> workers;
     std::jthread gatherer;
 };

@@ -20,7 +20,8 @@ struct ServerSettings {
     bool isUnderMaintenance = false;
     /// How many requests it works on at once. Requests wait for none of them while they arrive.
     int workers = 32;
-    /// How long a request may take to arrive, its head and body together.
+    /// How long a request may take to arrive, its head and body together, and how long its answer may take to be
+    /// taken.
     std::chrono::milliseconds patience = std::chrono::seconds(10);
     /// What one address may do. 0 lifts a limit.
     int connectionsPerAddress = 16;

@@ -1,5 +1,6 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -19,7 +20,15 @@ using Clock = std::chrono::steady_clock;
 class RawClient {
 public:
     RawClient(const GameServer& server, const char* from = "127.0.0.2") : RawClient(server.BaseUrl(), from) {}
-    RawClient(const std::string& url, const char* from) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    /// A narrow one takes small segments into a small buffer, as over a slow link, and so the server can queue only a
+    /// little of what it sends, where on the loopback it would queue megabytes.
+    RawClient(const std::string& url, const char* from, bool isNarrow = false)
+        : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        if (isNarrow) {
+            const int buffer = 1024, segment = 536;
+            setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
+            setsockopt(socket, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
+        }
         sockaddr_in address{.sin_family = AF_INET};
         inet_pton(AF_INET, from, &address.sin_addr);
         bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
@@ -210,6 +219,35 @@ TEST(AbusiveClients, OneAddressRegistersLikesAndWalksOnlySoOften) {
     EXPECT_EQ(post("getlike", like).text, "1");
 }
 
+TEST(AbusiveClients, ClientsThatDontTakeTheirAnswersHoldNoWorker) {
+    const TempFolder folder;
+    const GameServer server({.database = folder.Path() / "server.db", .workers = 1, .patience = 1s});
+    const std::string snapshot(128 << 10, 'S');
+    const nlohmann::json profile = {
+        {"id", -1},      {"guid", std::string(64, 'a')}, {"view", 0},      {"streamerName", ""}, {"streamerID", 1},
+        {"message", ""}, {"userdata", snapshot},         {"playTime", ""}, {"appVer", ""}};
+    ASSERT_EQ(
+        Fetch({.method = HttpRequest::Method::Post, .url = server.BaseUrl() + "wzq/Wzqapi/reg", .body = profile.dump()})
+            .text,
+        "1");
+    // Far more than their buffers hold, and they don't read.
+    std::list<RawClient> greedy;
+    for (int i = 0; i < 3; ++i) {
+        greedy.emplace_back(server.BaseUrl(), "127.0.0.2", true)
+            .Send("GET /api/wzq/Wzqapi/getuser?targetid=1 HTTP/1.1\r\nHost: a\r\n\r\n");
+    }
+    std::this_thread::sleep_for(100ms);
+    EXPECT_LT(TimeOfAWellBehavedCall(server), 500ms);
+
+    // One that reads late, but in time, gets its whole answer; those that never do are hung up on.
+    EXPECT_TRUE(greedy.front().IsHungUpWithin(1s));
+    EXPECT_EQ(StatusOf(greedy.front().received), "HTTP/1.1 200 OK");
+    EXPECT_TRUE(BodyOf(greedy.front().received) == snapshot) << greedy.front().received.size() << " bytes";
+    std::this_thread::sleep_for(1s);
+    EXPECT_TRUE(greedy.back().IsHungUpWithin(100ms));
+    EXPECT_LT(greedy.back().received.size(), snapshot.size());
+}
+
 TEST(AbusiveClients, AFloodOfConnectionsKeepsNoCallWaitingNorTheServerFromStopping) {
     const TempFolder folder;
     auto server = std::make_unique<GameServer>(ServerSettings{
@@ -231,7 +269,9 @@ TEST(AbusiveClients, AFloodOfConnectionsKeepsNoCallWaitingNorTheServerFromStoppi
         });
     }
     std::this_thread::sleep_for(200ms);
-    for (int call = 0; call < 10; ++call) EXPECT_LT(TimeOfAWellBehavedCall(*server), 500ms);
+    // Each is answered, though it may have to knock again, after a second, when it finds the queue of new connections
+    // full.
+    for (int call = 0; call < 10; ++call) EXPECT_LT(TimeOfAWellBehavedCall(*server), 2s);
     const Clock::time_point start = Clock::now();
     server.reset();
     EXPECT_LT(Clock::now() - start, 500ms);
