@@ -67,6 +67,49 @@ TEST(LoginBonus, GoesByTheServersDayAndNotAtAllWithoutOne) {
     }
 }
 
+TEST(LoginBonus, ComesOnceAServerDayWhateverTheDevicesClockSays) {
+    const struct {
+        const char* serverTime;
+        bool isDue;
+    } starts[] = {{"2026-03-10T10:00:00", true}, {"2026-03-10T15:00:00", false}, {"2026-03-10T23:59:00", false},
+                  {"2026-03-11T00:01:00", true}, {"2026-03-11T20:00:00", false}, {"2026-03-14T08:00:00", true}};
+    // At each start, the hours by which the device's clock is ahead of the server's: a zone behind the server's, one
+    // ahead of it, a clock set back and forth, and one days ahead.
+    const std::vector<double> offsets[] = {
+        std::vector(6, -9.0), std::vector(6, 14.0), {0, -720, 30, -720, 0, -100}, std::vector(6, 75.0)};
+    for (const std::vector<double>& hoursAhead : offsets) {
+        Player player = VeteranAtTitle({.edit = [](VQJSaveData& save) {
+            save.dateTimeData.loginBounsTime = DateTimeManager::DateTimeConvertText(DateTime::Now().AddDays(-40));
+        }});
+        int claims = 1;
+        for (int start = 0; start < std::ssize(starts); ++start) {
+            const std::int64_t deviceTicks = SimulatedClock::UtcTicksOf(starts[start].serverTime) +
+                                             std::llround(hoursAhead[start] * TimeSpan::ticksPerHour);
+            player.Restart(double(deviceTicks - player.GetDriver().GetClock().UtcTicks()) / TimeSpan::ticksPerSecond);
+            std::string reply = starts[start].serverTime;
+            std::erase_if(reply, [](char c) { return c == '-' || c == 'T' || c == ':'; });
+            ScriptedHttp::Install(player).Answer("getnow", reply);
+            player.PressStart();
+            player.Wait(0.5);
+            const bool isOffered = player.CanPress("LoginBonusManager/getButton");
+            EXPECT_EQ(isOffered, starts[start].isDue) << starts[start].serverTime << " " << hoursAhead[start];
+            if (isOffered) player.Press("LoginBonusManager/getButton");
+            claims += isOffered;
+            EXPECT_EQ(player.Save().dateTimeData.gamePlayTotalDay, claims);
+        }
+    }
+}
+
+TEST(LoginBonus, ANewPlayerWhoseDeviceRunsAheadStillGetsTheFirstAndItsLesson) {
+    Player player({.start = "2026-03-13T12:00:00"});
+    ScriptedHttp::Install(player).Answer("getnow", "20260310120000");
+    player.PressStart();
+    player.Press("adPersonalizedSettingButton");
+    player.Press("LoginBonusManager/getButton");
+    EXPECT_EQ(player.Save().playerData.premiumMoney, 100);
+    player.WaitFor("TutorialManager/closeButton");
+}
+
 TEST(Rewards, AClockSetBackPaysNothing) {
     Player player = Veteran({.currentStage = 25});
     player.Restart(-3 * day);

@@ -27,13 +27,15 @@ void LoginBonusManager::Start() {
 }
 
 bool LoginBonusManager::CheckLoginBouns(DateTime nowTime) {
-    return DateTimeManager::IsTheNextDay(DateTimeManager::TextConvertDateTimeTime(Times().loginBounsTime), nowTime);
+    return Times().gamePlayTotalDay == 0 ||
+           DateTimeManager::IsTheNextDay(DateTimeManager::TextConvertDateTimeTime(Times().loginBounsTime), nowTime);
 }
 
 void LoginBonusManager::ShowLoginBouns(DateTime nowTime) {
     const bool isDue = CheckLoginBouns(nowTime);
     Log::Debug("ログインボーナス：{}", isDue ? "True" : "False");
     if (!isDue) return;
+    judgedAt = nowTime;
     const int days = Times().gamePlayTotalDay;
     getBounsValue = days == 0 ? firstDayBonus : days % 10 == 0 ? tenthDayBonus : getBounsBaseValue;
     infoLabel->text = GetInfoText(getBounsValue);
@@ -55,7 +57,7 @@ void LoginBonusManager::Claim() {
     } else {
         MessageViewManager::Instance()->ShowGetPremiumMoneyText(getBounsValue);
     }
-    VQJSaveDataMaanger::Instance()->UpdateLoginBounsTime();
+    VQJSaveDataMaanger::Instance()->UpdateLoginBounsTime(judgedAt);
     PremiumBankManager::Instance()->AddMoney(getBounsValue);
     modal->Close();
 }

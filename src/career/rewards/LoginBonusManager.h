@@ -9,8 +9,9 @@ class Button;
 class Label;
 class ModalBaseManager;
 
-/// Diamonds once a calendar day. The day is judged by the server's time, while a claim is stamped with the device's.
-/// The very first claim starts the tutorial. "Bouns" is the public spelling.
+/// Diamonds once a calendar day, by the server's clock when it answers and by the device's when its answer can't be
+/// read. A claim is stamped with the time that found it due, so a device clock that is off or in another zone doesn't
+/// repeat the bonus. The very first claim starts the tutorial. "Bouns" is the public spelling.
 class LoginBonusManager : public SceneSingleton<LoginBonusManager> {
 public:
     static constexpr int getBounsBaseValue = 10;
@@ -21,9 +22,13 @@ public:
     Ref<Button> getButton;
     /// Of the bonus on show.
     int getBounsValue = getBounsBaseValue;
+    /// The time that found the bonus on show due.
+    DateTime judgedAt;
 
     /// Opens the window if a bonus is due.
     void ShowLoginBouns(DateTime nowTime);
+    /// Due from the midnight after the last claim, and at once while nothing has been claimed: a new player's stamp
+    /// is the device's, which may run ahead of the server's.
     static bool CheckLoginBouns(DateTime nowTime);
     static std::string GetInfoText(int val);
     static std::string GetDayText(int val);

@@ -164,8 +164,8 @@ int VQJSaveDataMaanger::RankBattleIsPossibleTo() const {
     return SaturatedInt(DateTimeManager::GetTimeElapsed(last).TotalMinutes());
 }
 
-void VQJSaveDataMaanger::UpdateLoginBounsTime() {
-    data.dateTimeData.loginBounsTime = NowText();
+void VQJSaveDataMaanger::UpdateLoginBounsTime(DateTime claimedAt) {
+    data.dateTimeData.loginBounsTime = DateTimeManager::DateTimeConvertText(claimedAt);
     CountUp(data.dateTimeData.gamePlayTotalDay);
 }
 

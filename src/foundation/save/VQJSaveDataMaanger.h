@@ -59,7 +59,8 @@ public:
     /// Whole minutes since the last rank battle began.
     int RankBattleIsPossibleTo() const;
 
-    void UpdateLoginBounsTime();
+    /// Stamps a claimed bonus with the time that found it due, so that the next day is judged by the same clock.
+    void UpdateLoginBounsTime(DateTime claimedAt);
     void UpdateAppEndTime();
     void UpdateTotalPlayTime() { data.dateTimeData.totalPlayTime = PlaySeconds(); }
     /// "hh:mm:ss", without the whole days.
