@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "foundation/scenes/GameDirector.h"
+#include "foundation/ui/SettingUIManager.h"
 #include "platform/animation/SpringBone.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/render/Camera.h"
@@ -59,13 +60,21 @@ TEST(Settings, ChangingTheQualityLeavesOneRenderTarget) {
     }
 }
 
-TEST(Settings, AStoredOptionOutOfRangeShowsTheFirstChoiceAndTheReviewNeedsPlace44) {
+TEST(Settings, AStoredOptionOutOfRangeShowsTheFirstChoiceAndTheReviewNeedsPlace44AndAStorePage) {
+    constexpr std::string_view page = "https://store.example/glowreach";
     for (const int rank : {45, 44}) {
-        Player player = Veteran({.currentRank = rank,
-                                 .edit = [rank](VQJSaveData& save) { save.systemData.quality = rank == 45 ? -1 : 5; }});
-        player.Press("menu/settings");
-        EXPECT_EQ(player.Text("qualityButton"), "High");
-        EXPECT_EQ(player.IsShown("reviewButton"), rank == 44);
+        for (const std::string_view storePage : {page, std::string_view()}) {
+            Player player = Veteran({.currentRank = rank, .edit = [rank](VQJSaveData& save) {
+                                         save.systemData.quality = rank == 45 ? -1 : 5;
+                                     }});
+            SettingUIManager::Instance()->storePage = storePage;
+            player.Press("menu/settings");
+            EXPECT_EQ(player.Text("qualityButton"), "High");
+            const bool offersReview = rank == 44 && !storePage.empty();
+            ASSERT_EQ(player.CanPress("reviewButton"), offersReview) << rank << " " << storePage;
+            if (offersReview) player.Press("reviewButton");
+            EXPECT_EQ(player.GetDevice().openedUrls, std::vector<std::string>(offersReview, std::string(page)));
+        }
     }
 }
 

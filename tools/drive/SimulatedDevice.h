@@ -7,8 +7,8 @@
 #include "platform/services/Notifications.h"
 #include "platform/services/Random.h"
 
-/// A device without hardware. It notes the vibrations, the notices and the text input that tests ask about, and does
-/// nothing else.
+/// A device without hardware. It notes the vibrations, the notices, the pages opened and the text input that tests ask
+/// about, and does nothing else.
 class SimulatedDevice : public Device {
 public:
     Platform platform = Platform::Desktop;
@@ -18,6 +18,7 @@ public:
     int lastVibrationMilliseconds = 0;
     std::vector<Notifications::Notice> shownNotices;
     bool isTakingText = false;
+    std::vector<std::string> openedUrls;
 
     /// The bytes come from a stream of their own, so that drawing them doesn't change a game.
     SimulatedDevice(const std::string& locale, std::uint64_t seed)
@@ -34,7 +35,7 @@ public:
         ++vibrations;
         lastVibrationMilliseconds = milliseconds;
     }
-    void OpenUrl(const std::string&) override {}
+    void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
     /// The script chose the size.
     void SetResolution(int, int, bool) override {}
     void LockCursor(bool) override {}

@@ -69,7 +69,8 @@ void AddSettingsWindow(SceneObject& root, Button& opener) {
     Button& review = ActionButton(window.body, "reviewButton", {Stretch(), Top(optionsHeight + 6, theme::buttonHeight)},
                                   {.tone = Tone::Gold, .icon = "star", .key = "settings.review"});
     settings.reviewButton = review.Object();
-    settings.Subscribe(review.clicked, [] { SettingUIManager::Review(); });
+    settings.storePage = SettingUIManager::ConfiguredStorePage();
+    settings.Subscribe(review.clicked, [&settings] { settings.Review(); });
     settings.Watch([&review] { return review.Object().IsActiveSelf(); },
                    [&panel = *window.panel.Get<Widget>()](bool hasReview) {
                        panel.box.y = Centre(shortHeight + (hasReview ? theme::buttonHeight + theme::gap : 0));

@@ -42,7 +42,8 @@ void SettingUIManager::Start() {
             if (option.updatesSetting) Saves().UpdateSetting();
         });
     }
-    Watch([] { return Saves().GetRanking(); }, [this](int rank) { reviewButton->SetActive(rank < reviewBelowRank); });
+    Watch([this] { return Saves().GetRanking() < reviewBelowRank && !storePage.empty(); },
+          [this](bool offersReview) { reviewButton->SetActive(offersReview); });
 }
 
 void SettingUIManager::ApplaySaveDataToUI() {
@@ -50,9 +51,11 @@ void SettingUIManager::ApplaySaveDataToUI() {
     for (const Option& option : options) (this->*option.toggle)->SetCurrentID(Saves().data.systemData.*option.field);
 }
 
-void SettingUIManager::Review() {
-    Device& device = Service<Device>();
-    const std::string_view page =
-        device.GetPlatform() == Platform::Android ? BuildSettings::androidStoreUrl : BuildSettings::iosStoreUrl;
-    if (!page.empty()) device.OpenUrl(std::string(page));
+std::string_view SettingUIManager::ConfiguredStorePage() {
+    return Service<Device>().GetPlatform() == Platform::Android ? BuildSettings::androidStoreUrl
+                                                                : BuildSettings::iosStoreUrl;
+}
+
+void SettingUIManager::Review() const {
+    if (!storePage.empty()) Service<Device>().OpenUrl(storePage);
 }
