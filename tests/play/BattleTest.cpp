@@ -180,8 +180,14 @@ TEST(Battle, WhatFollowsAWinDependsOnTheNewRank) {
         Player player = Veteran(Champion(c.from), quick);
         StartBattle(player);
         FinishBattle(player);
-        EXPECT_EQ(player.Text("messageLabel"), c.announcesFurniture ? "添加了用于编辑房间的家具" : "获取钻石10");
+        EXPECT_EQ(player.Text("messageLabel"), "获取钻石10");
         player.Press("MessageViewManager/closeButton");
+        if (c.announcesFurniture) {
+            EXPECT_EQ(player.Text("messageLabel"), "添加了用于编辑房间的家具");
+            EXPECT_FALSE(player.IsShown("TutorialManager/closeButton"));
+            player.Press("MessageViewManager/closeButton");
+        }
+        EXPECT_FALSE(player.IsShown("MessageViewManager/closeButton"));
         EXPECT_EQ(ReadTutorials(player).size(), c.tutorialPages);
         player.Frames(2);
         EXPECT_EQ(player.IsShown("SampleReview/closeButton"), c.from == 45);

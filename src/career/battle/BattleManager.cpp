@@ -13,6 +13,7 @@
 #include "platform/animation/Timeline.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/math/Saturate.h"
+#include "platform/reactive/Routine.h"
 #include "platform/ui/Button.h"
 #include "stream/GameManager.h"
 #include "stream/avatar/AnimationManager.h"
@@ -34,6 +35,10 @@ VQJSaveDataMaanger& Saves() {
 
 const StreamerDataRow& Avatar() {
     return *CustomPlayerManager::Instance()->currentData;
+}
+
+Routine MessageRead() {
+    co_await Wait::Until([] { return !MessageViewManager::Instance()->isOpen; });
 }
 
 }  // namespace
@@ -185,7 +190,8 @@ void BattleManager::RewardWin() {
     if (rank == reviewRank) {
         tutorial.ShowTutorial(TutorialDataRow::reviewRequest, true);
     } else if (rank >= 36 && rank <= 46) {
-        MessageViewManager::Instance()->AddRoomShopItem();
+        // Once the diamonds are read: a message in the window would take their place.
+        Run(MessageRead(), [] { MessageViewManager::Instance()->AddRoomShopItem(); });
     }
     Saves().BattleTimeReset();
     Saves().data.eventData.loseCount = 0;

@@ -112,7 +112,7 @@ private:
     void ShowDuel(bool isShown);
     void Win();
     void ShowResult(const char* sound, const char* audience, AnimationDataRowPtr motion);
-    static void RewardWin();
+    void RewardWin();
     static void ConsoleLoss();
 
     bool _useBattleTicket = false;
