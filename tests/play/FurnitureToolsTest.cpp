@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/rooms/RoomLayout.h"
+#include "foundation/save/VQJSaveDataMaanger.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -8,6 +9,7 @@
 #include "rooms/Kardoset/ObjectSelector.h"
 #include "rooms/Kardoset/RoomItemObject.h"
 #include "rooms/catalogue/RoomItemDataManager.h"
+#include "stream/wallets/PremiumBankManager.h"
 #include "support/Decorator.h"
 
 namespace {
@@ -51,6 +53,26 @@ TEST(Catalogue, ListsByRankAndCategoryWithBoughtPiecesFirst) {
     EXPECT_EQ(ListedIds(player), (std::vector{boxes::stool, boxes::throne}));
     player.Press("tabs/all/button");
     EXPECT_EQ(ListedIds(player).front(), boxes::desk);
+}
+
+TEST(Catalogue, TheBuyButtonWeighsTheDiamondsAtTheClick) {
+    for (const int spentMeanwhile : {0, 1}) {
+        Decorator player({.premiumMoney = boxes::deskPrice});
+        player.Press("furnitureButton");
+        const std::string cell = player.CellOf(boxes::desk);
+        const Vec2 button = player.RectOf(cell + "/buyButton").Centre();
+        // The button has looked at the diamonds for the last time before the finger lifts.
+        player.GetDriver().Down(button);
+        player.Frames(1);
+        PremiumBankManager::Instance()->GainMoney(spentMeanwhile);
+        player.GetDriver().Up(button);
+        player.Frames(1);
+
+        const bool isBought = spentMeanwhile == 0;
+        EXPECT_EQ(VQJSaveDataMaanger::Instance()->isRoomItemPurchased(boxes::desk), isBought);
+        EXPECT_EQ(PremiumBankManager::Instance()->Money(), isBought ? 0 : boxes::deskPrice - spentMeanwhile);
+        EXPECT_EQ(player.IsShown(cell + "/buyButton"), !isBought);
+    }
 }
 
 TEST(Catalogue, ComesBackWhereItWasLeftUntilTheCategoryChanges) {

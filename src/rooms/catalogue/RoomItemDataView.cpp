@@ -13,6 +13,7 @@ void RoomItemDataView::SetData(std::shared_ptr<RoomItemData> entry) {
 }
 
 void RoomItemDataView::Purchased() {
+    if (!UpdateBankCheck()) return;
     PremiumBankManager::Instance()->GainMoney(data->price);
     data->isPurchased = true;
     SetData(data);

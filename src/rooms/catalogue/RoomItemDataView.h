@@ -11,7 +11,7 @@ public:
     std::shared_ptr<RoomItemData> data;
 
     void SetData(std::shared_ptr<RoomItemData> entry);
-    /// Buys the piece. The buy button sees to it that the player can pay.
+    /// Buys the piece, if the diamonds cover it now: the buy button's look is that of the last frame.
     void Purchased();
     void OnClickButton();
 
