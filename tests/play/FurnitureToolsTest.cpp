@@ -178,6 +178,23 @@ TEST(Placing, EachNewGhostTakesFreeSpaceOnTheSameSurface) {
     EXPECT_NEAR(player.Ghost().Position().z, -room::halfWidth, 0.1f);
 }
 
+TEST(Placing, AGhostThatAppearsAsThePlaceActionComesToAnEmptyRoomIsAimedAsAFreshOne) {
+    Decorator player;
+    Kardoset::ObjectPlacer& placer = player.Placer();
+    const RoomItemDataRow* stool = player.Hub().selector->roomItemData->Find(boxes::stool);
+    // The action comes after the placer has read its actions, so nothing is placed, and before the ghost is aimed.
+    Subscriptions meddler;
+    meddler.Add(Service<FrameLoop>().On(Phase::Timers).Subscribe([&placer, stool, isDone = false]() mutable {
+        if (std::exchange(isDone, true)) return;
+        Service<Input>().FirstPlayer().Press(placer.placeKey);
+        placer.SetObjectToPlaceAndCreateGhost(stool);
+    }));
+    player.Frames(1);
+    meddler.CancelAll();
+    EXPECT_TRUE(player.Pieces().empty());
+    EXPECT_NEAR(player.Ghost().Position().y, floorY, 0.001f);
+}
+
 TEST(Placing, ARoomAboveItsLimitKeepsItsPiecesAndRefusesMore) {
     std::vector<RoomSaveData> pieces(19, {boxes::stool, {4, floorY, 4}});
     pieces.push_back({boxes::stool, leftSpot});

@@ -63,8 +63,10 @@ void ToolPointer::OnDestroy() {
 
 void ToolPointer::AimNewGhost() {
     Pointer().worldPointerFollowsHover = true;
+    // A ghost that comes with the place action follows the piece just placed, if there is one.
+    const std::vector<RoomItemObject*> pieces = placer->Pieces();
     const SceneObject* lastPiece =
-        Pointer().WasPressed(placer->placeKey) ? &placer->Pieces().back()->Object() : nullptr;
+        Pointer().WasPressed(placer->placeKey) && !pieces.empty() ? &pieces.back()->Object() : nullptr;
     const Vec2 screen = Service<Screen>().Size();
     const Vec2 wanted = lastPiece ? Pointer().worldPointer / screen : besideAvatar;
 
