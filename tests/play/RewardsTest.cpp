@@ -110,6 +110,26 @@ TEST(LoginBonus, ANewPlayerWhoseDeviceRunsAheadStillGetsTheFirstAndItsLesson) {
     player.WaitFor("TutorialManager/closeButton");
 }
 
+TEST(LoginBonus, AClaimStampedAheadOfTheServersTimeHoldsTheNextBackOnlyToTheServersNextDay) {
+    // As a device clock a month ahead stamped it.
+    Player player = VeteranAtTitle({.edit = [](VQJSaveData& save) {
+        save.dateTimeData.gamePlayTotalDay = 3;
+        save.dateTimeData.loginBounsTime = DateTimeManager::DateTimeConvertText(DateTime::Now().AddDays(30));
+    }});
+    for (const auto& [serverTime, isDue] : {std::pair{"20260301120000", false},
+                                            {"20260301230000", false},
+                                            {"20260302000100", true},
+                                            {"20260302120000", false}}) {
+        ScriptedHttp::Install(player).Answer("getnow", serverTime);
+        player.PressStart();
+        player.Wait(0.5);
+        ASSERT_EQ(player.CanPress("LoginBonusManager/getButton"), isDue) << serverTime;
+        if (isDue) player.Press("LoginBonusManager/getButton");
+        player.Restart(3600);
+    }
+    EXPECT_EQ(player.Save().dateTimeData.gamePlayTotalDay, 4);
+}
+
 TEST(Rewards, AClockSetBackPaysNothing) {
     Player player = Veteran({.currentStage = 25});
     player.Restart(-3 * day);

@@ -34,13 +34,19 @@ bool LoginBonusManager::CheckLoginBouns(DateTime nowTime) {
 void LoginBonusManager::ShowLoginBouns(DateTime nowTime) {
     const bool isDue = CheckLoginBouns(nowTime);
     Log::Debug("ログインボーナス：{}", isDue ? "True" : "False");
-    if (!isDue) return;
+    if (!isDue) return TakeBackStampAhead(nowTime);
     judgedAt = nowTime;
     const int days = Times().gamePlayTotalDay;
     getBounsValue = days == 0 ? firstDayBonus : days % 10 == 0 ? tenthDayBonus : getBounsBaseValue;
     infoLabel->text = GetInfoText(getBounsValue);
     dayLabel->text = GetDayText(SaturatedInt(days + 1.0));
     modal->Open();
+}
+
+void LoginBonusManager::TakeBackStampAhead(DateTime nowTime) {
+    TimeText& stamp = VQJSaveDataMaanger::Instance()->data.dateTimeData.loginBounsTime;
+    if (DateTimeManager::TextConvertDateTimeTime(stamp) > nowTime)
+        stamp = DateTimeManager::DateTimeConvertText(nowTime);
 }
 
 std::string LoginBonusManager::GetInfoText(int val) {

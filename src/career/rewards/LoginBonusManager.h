@@ -34,6 +34,10 @@ public:
     static std::string GetDayText(int val);
 
 private:
+    /// A claim stamped later than this time was judged by a clock that ran ahead of this one, or that has been set
+    /// back since. It is taken back to this time, so that the next bonus is due from this time's next midnight, and
+    /// not at every start, as it would be if such a stamp counted as due.
+    static void TakeBackStampAhead(DateTime nowTime);
     void Start() override;
     void Claim();
 };
