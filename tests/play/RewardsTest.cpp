@@ -130,7 +130,7 @@ TEST(LoginBonus, AClaimStampedAheadOfTheServersTimeHoldsTheNextBackOnlyToTheServ
     EXPECT_EQ(player.Save().dateTimeData.gamePlayTotalDay, 4);
 }
 
-TEST(Rewards, AClockSetBackPaysNothing) {
+TEST(Rewards, AClockSetBackPaysNothingAndHoldsBackNoLaterAbsence) {
     Player player = Veteran({.currentStage = 25});
     player.Restart(-3 * day);
     player.PressStart();
@@ -138,6 +138,12 @@ TEST(Rewards, AClockSetBackPaysNothing) {
     EXPECT_TRUE(player.CanPress("tapArea"));
     EXPECT_EQ(player.Save().playerData.money, 0);
     EXPECT_EQ(player.Save().playerData.premiumMoney, 0);
+
+    // Quitting stamps the leave on the clock as it is now, and the next absence counts from there.
+    player.Restart(3 * 3600);
+    player.PressStart();
+    player.Wait(0.5);
+    EXPECT_EQ(player.Text("RewardManager/infoLabel"), "获取180钱");
 }
 
 TEST(OfflineReward, IsTripledOnlyByAWholeVideoEvenRightAfterALaunch) {
