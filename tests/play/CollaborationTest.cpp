@@ -163,7 +163,7 @@ TEST(Collaboration, AnUnknownPartnerIsNotResumed) {
     ExpectAlone(player);
 }
 
-TEST(Collaboration, AClockSetBackEndsItAndDoesNotBringItBack) {
+TEST(Collaboration, AClockSetBackEndsItDoesNotBringItBackAndLengthensNoWait) {
     Player player = Climber();
     Collaborate(player);
     player.Skip(-3600);
@@ -174,6 +174,17 @@ TEST(Collaboration, AClockSetBackEndsItAndDoesNotBringItBack) {
     player.PressStart();
     player.Wait(1);
     ExpectAlone(player);
+    OpenLadder(player);
+    AskFor(player, partnerCell);
+    EXPECT_EQ(player.Text("labelCollaboration"), "次にコラボできるのは05時間59分後です");
+    player.Press("noButtonCollaboration");
+
+    player.Restart(6 * 3600);
+    player.PressStart();
+    player.Press("RewardManager/getButton");
+    player.Press("MessageViewManager/closeButton");
+    Collaborate(player);
+    EXPECT_EQ(player.Save().trophyData.collaborationLiveCount, 2);
 }
 
 TEST(Collaboration, TheStreamIsSoundAfterABattleWhetherItEndedMeanwhileOrNot) {

@@ -241,12 +241,16 @@ TEST(Skills, EverySkillTakesUpWhereItLeftOffAfterARestart) {
         EXPECT_EQ(player.Text(PathOf(skill, "timeLabel")), "READY") << skill;
 }
 
-TEST(Skills, AClockSetBackNeitherProlongsASkillNorLeavesAButtonDead) {
+TEST(Skills, AClockSetBackNeitherProlongsASkillOrACharge) {
     Player player = Veteran({.currentStage = lateStage});
     player.Press(PathOf(TapBoost));
+    player.Press(PathOf(BigTap));
     constexpr double threeDays = 3 * 24 * 3600;
     Pass(player, -threeDays);
     EXPECT_EQ(WorthOfATap(player), 1);
+    Pass(player, std::max(RechargeSeconds(TapBoost), RechargeSeconds(BigTap)));
+    EXPECT_TRUE(player.CanPress(PathOf(TapBoost)));
+    EXPECT_TRUE(player.CanPress(PathOf(BigTap)));
 
     Pass(player, threeDays);
     for (int skill = BigTap; skill <= Recharge; ++skill) {

@@ -65,7 +65,7 @@ void BattleManager::OnDialogClick(const Ref<Button>& button, Action action) {
 }
 
 void BattleManager::ShowConfirm(std::shared_ptr<StreamerData> sdata) {
-    const VQJSaveDataMaanger& saves = *VQJSaveDataMaanger::Instance();
+    VQJSaveDataMaanger& saves = *VQJSaveDataMaanger::Instance();
     _useBattleTicket = false;
     ticketRoot->SetActive(saves.data.playerData.battleTicket > 0);
     const int minutesToWait = SaturatedInt(double{GameSetting::rankBattleInterval} - saves.RankBattleIsPossibleTo());
@@ -92,7 +92,7 @@ void BattleManager::ADComplate(bool comp) {
 }
 
 void BattleManager::ShowCollaborationConfirm(const StreamerData& sdata) {
-    const CollaborationManager& collaboration = *CollaborationManager::Instance();
+    CollaborationManager& collaboration = *CollaborationManager::Instance();
     const StreamerDataRow& row = *sdata.data;
     const bool isOutranked = CollaborationManager::RankCheck(row);
     const bool isRested = collaboration.IsCollaboration();

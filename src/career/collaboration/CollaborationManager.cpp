@@ -66,7 +66,14 @@ bool CollaborationManager::CollaborationCheck() const {
     return seconds >= 0 && seconds <= collaborationTimeSec;
 }
 
-bool CollaborationManager::IsCollaboration() const {
+bool CollaborationManager::IsCollaboration() {
+    if (Elapsed().ticks < 0) {
+        // Begun before the clock was set back, at a time it hasn't reached again: the collaboration is over by now,
+        // and the wait for the next counts from here.
+        lastExecutionTime = DateTime::Now().AddSeconds(-(collaborationTimeSec + 1.0));
+        VQJSaveDataMaanger::Instance()->data.collaborationData.lastExecution =
+            DateTimeManager::DateTimeConvertText(lastExecutionTime);
+    }
     return Elapsed().TotalMinutes() > collaborationIntavalMin;
 }
 

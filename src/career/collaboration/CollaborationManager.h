@@ -34,8 +34,9 @@ public:
 
     /// Whether the last collaboration is still within its length.
     bool CollaborationCheck() const;
-    /// Whether a new one may start.
-    bool IsCollaboration() const;
+    /// Whether a new one may start. A start that the clock hasn't reached again, as it was set back since, is taken
+    /// back to a collaboration that has just ended.
+    bool IsCollaboration();
     static bool RankCheck(const StreamerDataRow& checkTarget);
     std::string GetCollaborationNextTime() const;
     static std::string GetRankErrorText();

@@ -159,9 +159,13 @@ void VQJSaveDataMaanger::BattleTimeReset() {
     data.dateTimeData.lastBattleTime = DateTimeManager::DateTimeConvertText(DateTime::Now().AddHours(-1));
 }
 
-int VQJSaveDataMaanger::RankBattleIsPossibleTo() const {
+int VQJSaveDataMaanger::RankBattleIsPossibleTo() {
     const DateTime last = DateTimeManager::TextConvertDateTimeTime(data.dateTimeData.lastBattleTime);
-    return SaturatedInt(DateTimeManager::GetTimeElapsed(last).TotalMinutes());
+    const TimeSpan elapsed = DateTimeManager::GetTimeElapsed(last);
+    if (elapsed.ticks >= 0) return SaturatedInt(elapsed.TotalMinutes());
+    // The battle began before the clock was set back, at a time it hasn't reached again: the wait counts from now.
+    UpdateLastBattleTime();
+    return 0;
 }
 
 void VQJSaveDataMaanger::UpdateLoginBounsTime(DateTime claimedAt) {

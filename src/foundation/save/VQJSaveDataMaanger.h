@@ -56,8 +56,8 @@ public:
     void UpdateLastBattleTime();
     /// Allows a rank battle at once.
     void BattleTimeReset();
-    /// Whole minutes since the last rank battle began.
-    int RankBattleIsPossibleTo() const;
+    /// Whole minutes since the last rank battle began, by a clock that may have been set back since: then from now.
+    int RankBattleIsPossibleTo();
 
     /// Stamps a claimed bonus with the time that found it due, so that the next day is judged by the same clock.
     void UpdateLoginBounsTime(DateTime claimedAt);

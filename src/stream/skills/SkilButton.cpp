@@ -74,6 +74,8 @@ void SkilButton::StartCharging(DateTime from) {
 }
 
 void SkilButton::UpdateCharging(DateTime now) {
+    // Begun later than now, before the clock was set back: charging again from now takes no longer than a charge.
+    if (lastExecutionTime > now) StartCharging(now);
     if (nextExecutionTime > now) {
         // Also a ready skill, when the clock was set back: it has to come out of this again.
         currentState = EXECUTION_STATE::CHAGE;

@@ -233,17 +233,21 @@ TEST(SaveManager, TicketsStayWithinZeroToTenWhateverWasStored) {
     }
 }
 
-TEST(SaveManager, BattleMinutesAreWholeAndFollowTheClock) {
+TEST(SaveManager, BattleMinutesAreWholeAndFollowTheClockFromWhereItWasSetBack) {
     Player player = InBareScene();
     Saves().UpdateLastBattleTime();
     player.Skip(299);
     EXPECT_EQ(Saves().RankBattleIsPossibleTo(), 4);
     player.Skip(-389);
-    EXPECT_EQ(Saves().RankBattleIsPossibleTo(), -1);
+    EXPECT_EQ(Saves().RankBattleIsPossibleTo(), 0);
+    player.Skip(130);
+    EXPECT_EQ(Saves().RankBattleIsPossibleTo(), 2);
     Saves().BattleTimeReset();
     EXPECT_EQ(Saves().RankBattleIsPossibleTo(), 60);
     player.Save().dateTimeData.lastBattleTime = std::to_string(DateTime::maxTicks);
-    EXPECT_EQ(Saves().RankBattleIsPossibleTo(), INT_MIN);
+    EXPECT_EQ(Saves().RankBattleIsPossibleTo(), 0);
+    player.Skip(300);
+    EXPECT_EQ(Saves().RankBattleIsPossibleTo(), 5);
 }
 
 TEST(SaveManager, DoingAThingTwiceLeavesOneRecord) {
