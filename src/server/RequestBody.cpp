@@ -11,8 +11,9 @@ void Require(bool condition, const char* name, std::string_view expectation) {
 }
 
 /// The game's bodies are flat, and a deep nesting would only cost time and memory to parse.
+constexpr int deepest = 4;
+
 bool IsShallow(std::string_view text) {
-    constexpr int deepest = 4;
     int depth = 0;
     bool isInText = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -34,10 +35,15 @@ bool IsShallow(std::string_view text) {
     return true;
 }
 
+/// Refuses a deep nesting before any of it is parsed.
+nlohmann::json Parsed(std::string_view text) {
+    Require(IsShallow(text), "the body", fmt::format("nested at most {} deep", deepest));
+    return nlohmann::json::parse(text, nullptr, false);
+}
+
 }  // namespace
 
-RequestBody::RequestBody(std::string_view text)
-    : object(IsShallow(text) ? nlohmann::json::parse(text, nullptr, false) : nlohmann::json()) {
+RequestBody::RequestBody(std::string_view text) : object(Parsed(text)) {
     Require(object.is_object(), "the body", "a JSON object");
 }
 

@@ -251,6 +251,29 @@ TEST_F(GameServerTest, AMalformedRequestGets400AndChangesNothing) {
     EXPECT_EQ(Post("getranking"), before);
 }
 
+TEST_F(GameServerTest, ABodyNestedDeeperThanFourIsRefusedBeforeItIsParsed) {
+    RegisterPlayers(2);
+    const auto like = [&](const std::string& extra, const std::string& value = "1") {
+        return Fetch(Request("setlike", R"({"targetid":1,"userid":2,"like":)" + value + R"(,"extra":)" + extra + "}"));
+    };
+    // Each would otherwise be a like that counts. Brackets in a text, escaped quotes among them, count for nothing.
+    for (const char* deep : {
+             R"([[[[1]]]])",
+             R"({"a":{"b":{"c":{"d":1}}}})",
+             R"(["]]]]",[[[[1]]]]])",
+             R"(["\"]]]]",[[[[1]]]]])",
+         }) {
+        const HttpTransfer refused = like(deep);
+        EXPECT_EQ(refused.status, 400) << deep;
+        EXPECT_EQ(refused.text, "the body must be nested at most 4 deep") << deep;
+    }
+    // A member nested so deep is refused for its depth, before it could be parsed and found mistyped.
+    EXPECT_EQ(like("1", std::string(100'000, '[') + std::string(100'000, ']')).text,
+              "the body must be nested at most 4 deep");
+    EXPECT_EQ(Post("getlike", {{"targetid", 1}, {"userid", 2}, {"like", 1}}), "0");
+    EXPECT_EQ(Post("setlike", Json::parse(R"({"targetid":1,"userid":2,"like":1,"extra":[[["[[[[\"[["]]]})")), "1");
+}
+
 TEST_F(GameServerTest, AFailedWriteAnswers500AndLeavesNothingBehind) {
     RegisterPlayers(1);
     SqlConnection saboteur(database);
