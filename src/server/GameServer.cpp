@@ -116,6 +116,17 @@ std::optional<std::uint64_t> BodyLength(const HttpHead& head) {
     return length.value_or(0);
 }
 
+/// Whether those bytes of the head that begins the text could be HTTP: no control characters but tabs, and each line
+/// ended by CRLF. Each byte is judged with the one before it, so a CR at the end waits for the next.
+bool CouldBeHead(std::string_view text, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+        const unsigned char c = text[i];
+        const bool isAfterCr = i > 0 && text[i - 1] == '\r';
+        if ((c < ' ' && c != '\t' && c != '\r' && c != '\n') || c == 0x7f || (c == '\n') != isAfterCr) return false;
+    }
+    return true;
+}
+
 std::string PathOf(const GameApi::Call& call) {
     return fmt::format("/api/wzq/Wzqapi/{}", call.name);
 }
@@ -388,6 +399,12 @@ bool GameServer::FindHead(Connection& connection, std::size_t count) {
     // Only the new bytes, and the three before them, can complete the head.
     const std::size_t from = connection.received.size() - std::min(connection.received.size(), count + 3);
     const std::size_t end = connection.received.find(headEnd, from);
+    // What no head holds, as when TLS is spoken to a plain port, is refused at once rather than waited on.
+    const std::size_t headSize = end == std::string::npos ? connection.received.size() : end + headEnd.size();
+    if (!CouldBeHead(connection.received, connection.received.size() - count, headSize)) {
+        connection.Offer(ResponseText(400, "the request must be HTTP/1"));
+        return false;
+    }
     if (end == std::string::npos && connection.received.size() <= longestHead) return true;
     if (end == std::string::npos || end + headEnd.size() > longestHead) {
         connection.Offer(ResponseText(431, "the head must be shorter"));

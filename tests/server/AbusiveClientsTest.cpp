@@ -174,6 +174,21 @@ TEST(AbusiveClients, ABodyIsFramedByOneContentLengthThatIsAPlainNumber) {
     }
 }
 
+TEST(AbusiveClients, WhatCantBeTheHeadOfARequestIsRefusedAtOnce) {
+    const TempFolder folder;
+    const GameServer server({.database = folder.Path() / "server.db", .patience = 5s});
+    using namespace std::string_literals;
+    for (const std::string& start : {
+             // The beginning of a TLS handshake.
+             "\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03"s,
+             "GET /api/wzq/Wzqapi/getnow?p=pc HTTP/1.1\nHost: a\n"s,
+             "GET /api/wzq/Wzqapi/getnow?p=pc HTTP/1.1\r\r\n"s,
+             "GET /api/wzq/Wzqapi/getnow?p=pc HTTP/1.1\r\nHost: a\0b\r\n"s,
+         }) {
+        EXPECT_EQ(StatusOf(AnswerTo(server, {start})), "HTTP/1.1 400 Bad Request") << start;
+    }
+}
+
 TEST(AbusiveClients, ARequestIsReadWhereverItIsSplit) {
     const TempFolder folder;
     const GameServer server({.database = folder.Path() / "server.db", .patience = 1s});
