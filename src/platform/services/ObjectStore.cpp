@@ -65,10 +65,11 @@ ObjectStore::Outcome ObjectStore::LoadText(const std::string& key, const Parser&
     const std::optional<std::string> lastWhole =
         std::exchange(entry.stored, ReadWhole(MainFile(key), parse, entry, mended));
     if (entry.stored && mended) {
-        KeepDamaged(key, *entry.stored);
+        const bool isKept = KeepDamaged(key, *entry.stored);
         // Not even the next save is to keep it as the previous version: that one may be sound.
         entry.stored.reset();
         entry.unsaved = std::move(mended);
+        if (isKept) WriteBack(key, entry);
         return Outcome::Repaired;
     }
     if (entry.stored) return Outcome::Loaded;
@@ -76,14 +77,22 @@ ObjectStore::Outcome ObjectStore::LoadText(const std::string& key, const Parser&
     // What this run last saw in the main file is newer than the previous version on disk.
     if (lastWhole) parse(*lastWhole);
     entry.unsaved = lastWhole ? lastWhole : ReadWhole(PreviousFile(key), parse, entry, mended);
+    bool isKept = true;
     if (entry.unsaved && mended) {
-        KeepDamaged(key, *entry.unsaved);
+        isKept = KeepDamaged(key, *entry.unsaved);
         entry.unsaved = std::move(mended);
     }
     const bool foundUnreadable = entry.unreadable.size() > knownUnreadable;
-    SetAside(key, entry);
+    if (SetAside(key, entry) && isKept && entry.unsaved) WriteBack(key, entry);
     if (entry.unsaved) return Outcome::Restored;
     return foundUnreadable ? Outcome::Lost : Outcome::Absent;
+}
+
+void ObjectStore::WriteBack(const std::string& key, const Entry& entry) {
+    // A version that was restored or mended goes into the main file at once, so that the next run, should this one
+    // end without a save, neither does the same again nor tells it again. It stays unsaved to this run all the same:
+    // not having been read whole from the main file, it isn't to become the previous version at the next save.
+    Replace(MainFile(key), *entry.unsaved);
 }
 
 bool ObjectStore::SaveText(const std::string& key, std::string text) {
@@ -142,13 +151,15 @@ std::optional<std::string> ObjectStore::ReadWhole(const std::string& file, const
     return std::nullopt;
 }
 
-void ObjectStore::KeepDamaged(const std::string& key, const std::string& text) {
+bool ObjectStore::KeepDamaged(const std::string& key, const std::string& text) {
     std::string copy;
     if (Attempt(key + " held values out of range, and can't be kept as it was",
                 [&](Storage&) { copy = FreeName(key, "damaged"); }) &&
         Replace(copy, text)) {
         Log::Warning("{} held values out of range, and is kept as it was as {}", key, copy);
+        return true;
     }
+    return false;
 }
 
 void ObjectStore::MarkUnsaved(const std::string& key, Entry& entry, bool isUnsaved) {

@@ -8,6 +8,7 @@
 /// Keeps whole records under text keys, each as the file KEY.json with the version before it in KEY.previous.json.
 /// Whatever fails, and wherever the process dies, one of the two is whole; a file that can't be read is moved to
 /// KEY.unreadable-N.json and never written over, and one whose values had to be mended is copied to KEY.damaged-N.json.
+/// The version that a load falls back on, or mends, is written back to KEY.json at once.
 /// Failures go to the error log and into the results; a save that fails leaves KEY.unsaved behind until one succeeds
 /// or the next run has asked for it, so that the next run can tell what the last one lost.
 class ObjectStore {
@@ -65,7 +66,9 @@ private:
     static std::optional<std::string> ReadWhole(const std::string& file, const Parser& parse, Entry& entry,
                                                 std::optional<std::string>& mended);
     static bool SetAside(const std::string& key, Entry& entry);
-    static void KeepDamaged(const std::string& key, const std::string& text);
+    /// True when the copy is on the disk.
+    static bool KeepDamaged(const std::string& key, const std::string& text);
+    static void WriteBack(const std::string& key, const Entry& entry);
     static void MarkUnsaved(const std::string& key, Entry& entry, bool isUnsaved);
 
     std::map<std::string, Entry> entries;

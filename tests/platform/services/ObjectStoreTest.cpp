@@ -167,6 +167,13 @@ TEST(ObjectStore, WhicheverCallOfARecoveryFailsNothingIsWrittenOver) {
             for (const std::string& kept : {std::string("{\"day\":"), std::string("old")}) {
                 EXPECT_THAT(run.disk->files, Contains(Pair(testing::HasSubstr("unreadable"), kept)));
             }
+
+            // A version that has to be mended is written over only once it is kept as it was.
+            const std::string dayZero = ToJson(Diary{0});
+            Session mending({{"diary.json", dayZero}});
+            mending.Fail(call, failures);
+            mending.Load(true);
+            EXPECT_THAT(mending.disk->AfterPowerCut(), Contains(Pair(testing::_, dayZero)));
         }
     }
 }
@@ -191,8 +198,10 @@ TEST(ObjectStore, ALoadFallsBackToThePreviousVersionAndSaysSoOnce) {
         Session run(given.files);
         EXPECT_THAT(run.Load(), Pair(given.first, given.day));
         EXPECT_THAT(run.Load(), Pair(given.second, given.day));
-        EXPECT_EQ(run.disk->files.size(), given.files.size());
-        EXPECT_EQ(Session(run.disk->files).Load().second, given.day) << "after leaving without a save";
+        // The version that was fallen back on is written back, and nothing else is left.
+        const bool isWrittenBack = given.first == Restored;
+        EXPECT_EQ(run.disk->files.size(), given.files.size() + isWrittenBack);
+        EXPECT_THAT(Session(run.disk->files).Load(), Pair(given.second, given.day)) << "after leaving without a save";
     }
 }
 
@@ -222,6 +231,9 @@ TEST(ObjectStore, AMendedVersionIsUsedMendedAndKeptAsItWasOnce) {
         EXPECT_THAT(run.Load(true), Pair(Loaded, 1));
         EXPECT_EQ(run.disk->files.at("diary.damaged-1.json"), dayZero);
         EXPECT_FALSE(run.disk->files.contains("diary.damaged-2.json"));
+        Session leftWithoutASave(run.disk->files);
+        EXPECT_THAT(leftWithoutASave.Load(true), Pair(Loaded, 1));
+        EXPECT_FALSE(leftWithoutASave.disk->files.contains("diary.damaged-2.json"));
 
         EXPECT_TRUE(run.Save(3));
         EXPECT_EQ(run.disk->files.at("diary.previous.json"), isNewest ? dayOne : dayZero) << "not the mended one";
