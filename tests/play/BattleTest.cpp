@@ -155,6 +155,14 @@ TEST(Battle, ALossStartsTheWaitAndOnlyTheFirstGivesATicket) {
     StartBattle(player);
 }
 
+TEST(Battle, AStoredBattleTimeThatIsEmptyHoldsNoBattleBack) {
+    Player player = VeteranAtTitle({.edit = [](VQJSaveData& save) { save.dateTimeData.lastBattleTime = ""; }}, quick);
+    player.WaitFor("MessageViewManager/closeButton");
+    player.Press("MessageViewManager/closeButton");
+    player.PressStart();
+    StartBattle(player);
+}
+
 TEST(Battle, ATicketDoublesLifeAndDamageAndIsKeptWhenTheBattleIsCalledOff) {
     for (const bool withTicket : {false, true}) {
         Player player = Veteran({.currentStage = 1, .battleTicket = 1}, quick);

@@ -78,6 +78,21 @@ TEST(Settings, AStoredOptionOutOfRangeShowsTheFirstChoiceAndTheReviewNeedsPlace4
     }
 }
 
+TEST(Settings, AStoredSwitchThatIsNeitherOnNorOffShowsAsTheOffThatItActsAs) {
+    Player player = VeteranAtTitle({.edit = [](VQJSaveData& save) {
+        save.systemData.soundSetting = 7;
+        save.systemData.physics = -2;
+    }});
+    player.WaitFor("MessageViewManager/closeButton");
+    player.Press("MessageViewManager/closeButton");
+    player.PressStart();
+    player.Press("menu/settings");
+    EXPECT_EQ(player.Text("bgmButton"), "Off");
+    EXPECT_EQ(Service<AudioManager>().MasterVolume(), 0);
+    EXPECT_EQ(player.Text("physicsButton"), "Off");
+    EXPECT_FALSE(HairSwings());
+}
+
 TEST(Names, TheDialogPausesTheGameAndTakesTheImeAndTheClipboard) {
     Player player = Veteran();
     player.Press("topBar/channel");

@@ -188,9 +188,14 @@ TEST(Stream, NoStoredNumberStopsTheStream) {
         player.Press(closeMessage);
         player.PressStart();
         const double stage = player.Save().playerData.currentStage;
+        int completions = 0;
+        Controller().Subscribe(Broker::Of<LevelData>(),
+                               [&completions](const LevelData& gauge) { completions += gauge.IsLevelUp(); });
         Tap(player, 20);
         player.Wait(2);
-        EXPECT_GT(player.Save().playerData.currentStage, stage) << "no stage was completed";
+        EXPECT_GT(completions, 0) << "no stage was completed";
+        // The counter follows up to its top, where it stays while the gauges still complete.
+        EXPECT_EQ(player.Save().playerData.currentStage, std::min(stage + completions, 9007199254740992.0));
         EXPECT_TRUE(std::isfinite(player.Save().playerData.gazeCurrentLife));
         EXPECT_THAT(player.Fill("levelGaze"), testing::AllOf(testing::Ge(0), testing::Le(1)));
     }

@@ -81,17 +81,20 @@ TEST(SaveManager, ValuesThatPlayCantReachAreBroughtIntoItsRange) {
              {R"({"playerData": {"currentStage": "NaN"}})", "/playerData/currentStage", 0},
              {R"({"playerData": {"currentStage": -4}})", "/playerData/currentStage", 0},
              {R"({"playerData": {"currentStage": 12.5}})", "/playerData/currentStage", 12},
-             {R"({"playerData": {"currentStage": 1e300}})", "/playerData/currentStage", 9007199254740991.0},
+             {R"({"playerData": {"currentStage": 1e300}})", "/playerData/currentStage", 9007199254740992.0},
              {R"({"playerData": {"gazeCurrentLife": "NaN"}})", "/playerData/gazeCurrentLife", 0},
              {R"({"playerData": {"money": "Infinity"}})", "/playerData/money", 1.7976931348623157e308},
              {R"({"playerData": {"view": -1}})", "/playerData/view", 0},
              {R"({"playerData": {"fame": "-Infinity"}})", "/playerData/fame", 0},
+             {R"({"playerData": {"fame": "Infinity"}})", "/playerData/fame", 0},
              {R"({"playerData": {"totalMoey": "NaN", "premiumMoney": -5}})", "/playerData/premiumMoney", 0},
              {R"({"playerData": {"battleTicket": 11}})", "/playerData/battleTicket", 10},
              {R"({"itemDataTap": [{"itemID": 3, "itemLevel": -2}]})", "/itemDataTap/0/itemLevel", 0},
              {R"({"eventData": {"eventProgress": -1}})", "/eventData/eventProgress", 0},
              {R"({"eventData": {"lastShowItemTapMultiplayID": -7}})", "/eventData/lastShowItemTapMultiplayID", -1},
              {R"({"dateTimeData": {"totalPlayTime": "Infinity"}})", "/dateTimeData/totalPlayTime", 0},
+             {R"({"systemData": {"soundSetting": 5}})", "/systemData/soundSetting", 1},
+             {R"({"systemData": {"physics": -1}})", "/systemData/physics", 1},
              {R"({"trophyData": {"tapCount": 1e20, "battleCount": -3}})", "/trophyData/tapCount", 2147483647},
          }) {
         SCOPED_TRACE(given.damage);
@@ -103,23 +106,48 @@ TEST(SaveManager, ValuesThatPlayCantReachAreBroughtIntoItsRange) {
         EXPECT_FALSE(MendSave(data)) << "mended once for all";
     }
 
+    // A time that reads as now at every reading takes a new player's: a battle at once, the bonus, the skills and a
+    // collaboration due, and no reward for an absence.
+    const struct {
+        TimeText DateTimeData::*field;
+        std::string damage;
+        double hoursSince;
+    } times[] = {
+        {&DateTimeData::lastBattleTime, "", 1},
+        {&DateTimeData::loginBounsTime, "", 24},
+        {&DateTimeData::loginBounsTime, "12:00", 24},
+        {&DateTimeData::appEndTime, "not a time", 0},
+        {&DateTimeData::appEndTime, std::to_string(DateTime::maxTicks + 1), 0},
+    };
+    for (const auto& given : times) {
+        SCOPED_TRACE(given.damage);
+        VQJSaveData data = NewPlayer();
+        player.Skip(3600);
+        data.dateTimeData.*given.field = given.damage;
+        EXPECT_TRUE(MendSave(data));
+        EXPECT_NEAR(HoursSince(data.dateTimeData.*given.field), given.hoursSince, 1e-3);
+    }
     VQJSaveData data = NewPlayer();
-    data.dateTimeData.appEndTime = "not a time";
-    data.skilData[3].lastExecution = std::to_string(DateTime::maxTicks + 1);
+    player.Skip(3600);
+    data.skilData[3].lastExecution = "";
+    data.collaborationData.lastExecution = "-";
     EXPECT_TRUE(MendSave(data));
-    EXPECT_NEAR(HoursSince(data.dateTimeData.appEndTime), 0, 1e-3) << "so that time can pass since it";
-    EXPECT_NEAR(HoursSince(data.skilData[3].lastExecution), 0, 1e-3);
+    EXPECT_NEAR(HoursSince(data.skilData[3].lastExecution), 24, 1e-3);
+    EXPECT_NEAR(HoursSince(data.collaborationData.lastExecution), 24, 1e-3);
 }
 
 TEST(SaveManager, WhatPlayWritesIsNeverMended) {
     Player player = InBareScene();
     VQJSaveData data = NewPlayer();
-    data.dateTimeData.appEndTime = "";
     data.skilData[0].lastExecution = std::nullopt;
+    // A clock set back since is seen to where the times are read.
+    data.dateTimeData.loginBounsTime = DateTimeManager::DateTimeConvertText(DateTime::Now().AddDays(4000));
+    data.dateTimeData.lastBattleTime = DateTimeManager::DateTimeConvertText(DateTime::Now().AddDays(400));
     EXPECT_FALSE(MendSave(data));
     data.playerData = {.money = 1.7976931348623157e308,
                        .view = 1e300,
-                       .currentStage = 123456,
+                       // Where a stage completed at the last stage leaves the counter.
+                       .currentStage = 9007199254740992.0 + 1,
                        .currentRank = 1,
                        .battleTicket = 10,
                        .gazeCurrentLife = 1e300};
