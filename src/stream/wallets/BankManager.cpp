@@ -9,7 +9,8 @@ void BankManager::Start() {
 
 void BankManager::AddMoney(double value) {
     money += value;
-    totalMoney += value;
+    // Nothing clamps them later, and the save must stay finite.
+    totalMoney = LimitedAmount(totalMoney + value, moneyMax);
 }
 
 void BankManager::SetValue(double value, double totalValue) {

@@ -14,7 +14,7 @@ public:
     BankManager() { startOrder = StartOrder::Counters; }
 
     double Money() const { return money; }
-    /// Lifetime earnings: spending doesn't lower them.
+    /// Lifetime earnings: spending doesn't lower them, and they stop at `moneyMax`.
     double TotalMoney() const { return totalMoney; }
     bool IsMoneyEnough(double price) const { return money >= price; }
 

@@ -64,6 +64,7 @@ TEST_F(Wallets, TheSameExcessInFrameAfterFrameIsClampedEachTime) {
         diamonds.GainMoney(5);
         Frames(1);
         EXPECT_EQ(bank.Money(), DBL_MAX);
+        EXPECT_EQ(bank.TotalMoney(), DBL_MAX);
         EXPECT_EQ(views.View(), DBL_MAX);
         EXPECT_EQ(diamonds.Money(), 0);
     }
