@@ -276,6 +276,7 @@ void GameServer::Gather() {
     IgnoreBrokenPipes();
     Arriving arriving;
     std::vector<pollfd> polled;
+    bool isLeaving = false;
     while (true) {
         polled.assign({{listener, POLLIN, 0}, {wake, POLLIN, 0}});
         Clock::time_point soonest = Clock::now() + 1s;
@@ -313,8 +314,10 @@ void GameServer::Gather() {
                 isClosing = true;
                 arrived.notify_all();
             }
-            if (stop == Stop::lastAnswers && arriving.empty()) return;
+            isLeaving = stop == Stop::lastAnswers;
         }
+        // Only answers are left by then, each sent or dropped by its deadline.
+        if (isLeaving && arriving.empty()) return;
         if (listener >= 0 && polled[0].revents != 0) Accept(arriving);
     }
 }

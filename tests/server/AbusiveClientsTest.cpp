@@ -236,23 +236,24 @@ TEST(AbusiveClients, OneAddressRegistersLikesAndWalksOnlySoOften) {
 
 TEST(AbusiveClients, ClientsThatDontTakeTheirAnswersHoldNoWorker) {
     const TempFolder folder;
-    const GameServer server({.database = folder.Path() / "server.db", .workers = 1, .patience = 1s});
+    auto server = std::make_unique<GameServer>(
+        ServerSettings{.database = folder.Path() / "server.db", .workers = 1, .patience = 1s});
+    const std::string url = server->BaseUrl();
     const std::string snapshot(128 << 10, 'S');
     const nlohmann::json profile = {
         {"id", -1},      {"guid", std::string(64, 'a')}, {"view", 0},      {"streamerName", ""}, {"streamerID", 1},
         {"message", ""}, {"userdata", snapshot},         {"playTime", ""}, {"appVer", ""}};
-    ASSERT_EQ(
-        Fetch({.method = HttpRequest::Method::Post, .url = server.BaseUrl() + "wzq/Wzqapi/reg", .body = profile.dump()})
-            .text,
-        "1");
+    ASSERT_EQ(Fetch({.method = HttpRequest::Method::Post, .url = url + "wzq/Wzqapi/reg", .body = profile.dump()}).text,
+              "1");
     // Far more than their buffers hold, and they don't read.
     std::list<RawClient> greedy;
-    for (int i = 0; i < 3; ++i) {
-        greedy.emplace_back(server.BaseUrl(), "127.0.0.2", true)
+    const auto ask = [&] {
+        greedy.emplace_back(url, "127.0.0.2", true)
             .Send("GET /api/wzq/Wzqapi/getuser?targetid=1 HTTP/1.1\r\nHost: a\r\n\r\n");
-    }
+    };
+    for (int i = 0; i < 3; ++i) ask();
     std::this_thread::sleep_for(100ms);
-    EXPECT_LT(TimeOfAWellBehavedCall(server), 500ms);
+    EXPECT_LT(TimeOfAWellBehavedCall(*server), 500ms);
 
     // One that reads late, but in time, gets its whole answer; those that never do are hung up on.
     EXPECT_TRUE(greedy.front().IsHungUpWithin(1s));
@@ -261,6 +262,13 @@ TEST(AbusiveClients, ClientsThatDontTakeTheirAnswersHoldNoWorker) {
     std::this_thread::sleep_for(1s);
     EXPECT_TRUE(greedy.back().IsHungUpWithin(100ms));
     EXPECT_LT(greedy.back().received.size(), snapshot.size());
+
+    // The server stops once the answers still being sent are taken, or their clients' time is up.
+    ask();
+    std::this_thread::sleep_for(100ms);
+    const Clock::time_point start = Clock::now();
+    server.reset();
+    EXPECT_LT(Clock::now() - start, 2s);
 }
 
 TEST(AbusiveClients, AFloodOfConnectionsKeepsNoCallWaitingNorTheServerFromStopping) {
