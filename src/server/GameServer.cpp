@@ -360,7 +360,7 @@ void GameServer::Accept(Arriving& arriving) {
 bool GameServer::Receive(std::unique_ptr<Connection>& pointer) {
     Connection& connection = *pointer;
     std::array<char, 16 << 10> buffer;
-    while (true) {
+    for (int reads = 0;; ++reads) {
         std::size_t count = 0;
         if (connection.tls) {
             if (SSL_read_ex(connection.tls.get(), buffer.data(), buffer.size(), &count) != 1) {
@@ -375,7 +375,12 @@ bool GameServer::Receive(std::unique_ptr<Connection>& pointer) {
             if (read == 0) return false;
             count = read;
         }
-        if (connection.isDraining) continue;
+        // What a refused client goes on sending is thrown away a little at a time, so that it can't keep the others
+        // waiting for as long as it sends.
+        if (connection.isDraining) {
+            if (reads >= 4) return true;
+            continue;
+        }
 
         connection.received.append(buffer.data(), count);
         if (connection.bodyStart == 0 && !FindHead(connection, count)) {

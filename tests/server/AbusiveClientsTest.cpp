@@ -271,6 +271,31 @@ TEST(AbusiveClients, ClientsThatDontTakeTheirAnswersHoldNoWorker) {
     EXPECT_LT(Clock::now() - start, 2s);
 }
 
+TEST(AbusiveClients, RefusedClientsThatGoOnSendingHoldUpNoOtherCall) {
+    const TempFolder folder;
+    const GameServer server({.database = folder.Path() / "server.db"});
+    std::atomic<bool> isSending = true;
+    std::vector<std::jthread> senders;
+    for (int i = 0; i < 16; ++i) {
+        senders.emplace_back([&, i] {
+            const std::string from = fmt::format("127.0.1.{}", i + 1);
+            const std::string chunk(64 << 10, 'b');
+            while (isSending) {
+                // Refused for its head, and then each sends as fast as it can until it is hung up on.
+                RawClient client(server, from.c_str());
+                client.Send("POST /api/wzq/Wzqapi/getref HTTP/1.1\r\nX: " + std::string(9000, 'a'));
+                while (isSending && send(client.socket, chunk.data(), chunk.size(), MSG_NOSIGNAL) > 0) {
+                }
+            }
+        });
+    }
+    std::this_thread::sleep_for(200ms);
+    std::chrono::milliseconds taken{};
+    for (int call = 0; call < 10; ++call) taken += TimeOfAWellBehavedCall(server);
+    EXPECT_LT(taken, 400ms) << "for ten calls";
+    isSending = false;
+}
+
 TEST(AbusiveClients, AFloodOfConnectionsKeepsNoCallWaitingNorTheServerFromStopping) {
     const TempFolder folder;
     auto server = std::make_unique<GameServer>(ServerSettings{
