@@ -51,6 +51,20 @@ std::string ListText(const std::vector<ListedPlayer>& players) {
     return list.dump();
 }
 
+/// Renames the database, with its log, to the first free NAME.damaged-N.EXT; nothing is deleted.
+void SetAside(const std::filesystem::path& file) {
+    using std::filesystem::exists;
+    const auto with = [](const std::filesystem::path& name, const char* part) { return name.string() + part; };
+    std::filesystem::path aside;
+    for (int number = 1; aside.empty() || exists(aside) || exists(with(aside, "-wal")); ++number) {
+        aside = file.parent_path() /
+                fmt::format("{}.damaged-{}{}", file.stem().string(), number, file.extension().string());
+    }
+    for (const char* part : {"", "-wal", "-shm"}) {
+        if (exists(with(file, part))) std::filesystem::rename(with(file, part), with(aside, part));
+    }
+}
+
 std::string CountText(std::optional<std::int64_t> count) {
     return count ? std::to_string(*count) : error;
 }
@@ -84,6 +98,7 @@ PlayerStore& GameApi::Store() {
     const std::scoped_lock lock(opening);
     if (!store) {
         if (settings.database.has_parent_path()) std::filesystem::create_directories(settings.database.parent_path());
+        if (settings.isDamageSetAside && PlayerStore::IsDamaged(settings.database)) SetAside(settings.database);
         store.emplace(settings.database);
     }
     return *store;

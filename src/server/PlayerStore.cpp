@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <map>
 
 namespace {
 
@@ -90,6 +91,15 @@ void WriteProfile(SqlConnection& sql, PlayerId id, const PlayerProfile& profile)
             profile.userdata, profile.message, profile.playTime, profile.appVer);
 }
 
+/// Each table, index and trigger, by name: its kind and its SQL.
+std::map<std::string, std::pair<std::string, std::string>> Objects(SqlConnection& sql) {
+    std::map<std::string, std::pair<std::string, std::string>> objects;
+    for (SqlRows rows = sql.Query("SELECT name, type, sql FROM sqlite_master"); rows.Next();) {
+        objects[rows.Text(0)] = {rows.Text(1), rows.Text(2)};
+    }
+    return objects;
+}
+
 std::vector<ListedPlayer> Listed(SqlRows rows) {
     std::vector<ListedPlayer> players;
     while (rows.Next()) players.push_back({rows.Integer(0), rows.Text(1), rows.Real(2), rows.Integer(3), rows.Text(4)});
@@ -102,6 +112,25 @@ PlayerStore::PlayerStore(const std::filesystem::path& file) : writer(file), read
     writer.Write([](SqlConnection& sql) { sql.RunScript(schema); });
     for (SqlRows rows = reader.Query("SELECT id, views FROM players"); rows.Next();) {
         NoteViews(rows.Integer(0), rows.Real(1));
+    }
+}
+
+bool PlayerStore::IsDamaged(const std::filesystem::path& file) {
+    if (!exists(file)) return false;
+    try {
+        SqlConnection fresh(":memory:");
+        fresh.RunScript(schema);
+        SqlConnection sql(file);
+        SqlRows verdict = sql.Query("PRAGMA quick_check");
+        if (!verdict.Next() || verdict.Text(0) != "ok") return true;
+        // What is missing, the schema adds.
+        const auto found = Objects(sql);
+        return std::ranges::any_of(Objects(fresh), [&found](const auto& object) {
+            const auto same = found.find(object.first);
+            return same != found.end() && same->second != object.second;
+        });
+    } catch (const SqlError& failure) {
+        return failure.IsDamage();
     }
 }
 

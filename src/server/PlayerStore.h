@@ -38,6 +38,11 @@ public:
 
     explicit PlayerStore(const std::filesystem::path& file);
 
+    /// Whether SQLite finds the file damaged, or it holds a table, index or trigger of one of this store's names that
+    /// isn't this store's. It reads every page: some 300 ms for 100,000 players, a millisecond for one. A file that
+    /// can't be read at all is left to the store to refuse.
+    static bool IsDamaged(const std::filesystem::path& file);
+
     /// A known `guid` keeps its id and gets the new profile.
     PlayerId Register(const PlayerProfile& profile);
     /// Many players in one commit.

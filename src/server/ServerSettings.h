@@ -14,6 +14,9 @@ struct ServerSettings {
     /// 0 takes any free port.
     int port = 0;
     std::filesystem::path database;
+    /// Whether a database that is found damaged when it is first used is moved aside, as NAME.damaged-N.EXT beside
+    /// it, for a new one. Otherwise the server takes it as it is.
+    bool isDamageSetAside = false;
     /// PEM files. With them the server speaks HTTPS.
     std::filesystem::path certificate;
     std::filesystem::path key;

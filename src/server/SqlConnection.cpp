@@ -9,6 +9,11 @@ constexpr int busyMilliseconds = 1000;
 
 }  // namespace
 
+bool SqlError::IsDamage() const {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
 void SqlRows::Reset::operator()(sqlite3_stmt* statement) const {
     sqlite3_reset(statement);
 }
@@ -46,7 +51,7 @@ void SqlRows::Bind(std::string_view value) {
 }
 
 void SqlRows::Check(int code) const {
-    if (code != SQLITE_OK) throw SqlError(sqlite3_errmsg(sqlite3_db_handle(statement.get())));
+    if (code != SQLITE_OK) throw SqlError(sqlite3_errmsg(sqlite3_db_handle(statement.get())), code);
 }
 
 void SqlConnection::Close::operator()(sqlite3* connection) const {
@@ -90,5 +95,5 @@ sqlite3_stmt* SqlConnection::Prepared(Sql sql) {
 }
 
 void SqlConnection::Check(int code) const {
-    if (code != SQLITE_OK) throw SqlError(sqlite3_errmsg(connection.get()));
+    if (code != SQLITE_OK) throw SqlError(sqlite3_errmsg(connection.get()), code);
 }

@@ -13,6 +13,13 @@ struct sqlite3_stmt;
 /// SQLite's own message for what failed.
 struct SqlError : std::runtime_error {
     using std::runtime_error::runtime_error;
+    SqlError(const char* message, int code) : std::runtime_error(message), code(code) {}
+
+    /// Whether SQLite found the file damaged, or no database at all.
+    bool IsDamage() const;
+
+    /// SQLite's result code; 0 for a failure of ours.
+    int code = 0;
 };
 
 /// The rows of one run of a statement.

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "online/api/APIManager.h"
+#include "server/SqlConnection.h"
 #include "support/Online.h"
 #include "support/ScriptedHttp.h"
 
@@ -137,6 +140,45 @@ TEST_F(RankingBoard, AVisitNeedsConfirming) {
     EnterRoom(player, 1);
     EXPECT_EQ(player.StoredSave().serverData.roomTargetID, 8);
     EXPECT_EQ(player.StoredSave().trophyData.inUserRoomCount, 1);
+}
+
+TEST(OwnServer, StartsOverBesideADamagedDatabaseAndThePlayerRegistersAgain) {
+    Player player = OnlinePlayer({.channelName = "Me"});
+    OpenBoard(player);
+    ASSERT_EQ(player.Save().serverData.id, 1);
+    const std::filesystem::path database = player.DataFolder() / "server.db";
+    const std::function<void()> damages[] = {
+        [&] { resize_file(database, file_size(database) / 2); },
+        [&] {
+            remove(database);
+            SqlConnection(database).RunScript("CREATE TABLE players (id INTEGER PRIMARY KEY, name TEXT)");
+        },
+    };
+    for (int number = 1; const std::function<void()>& damage : damages) {
+        SCOPED_TRACE(number);
+        std::string planted;
+        player.Restart(0, [&] {
+            damage();
+            std::ifstream in(database, std::ios::binary);
+            planted.assign(std::istreambuf_iterator<char>(in), {});
+        });
+        player.PressStart();
+        player.WaitFor("menu/ranking");
+        // The new database doesn't know the player, who is listed once the next opening has registered them.
+        OpenBoard(player);
+        EXPECT_TRUE(player.IsShown("WorldStreamerDataMaster/windowTitleText"));
+        EXPECT_FALSE(player.IsShown("MessageViewManager/closeButton"));
+        EXPECT_EQ(player.Save().serverData.id, -1);
+        player.Press("WorldStreamerDataMaster/closeButton");
+        OpenBoard(player);
+        EXPECT_THAT(player.Texts("WorldStreamerDataView/nameLabel"), ElementsAre("Me"));
+        EXPECT_EQ(player.Save().serverData.id, 1);
+        player.Press("WorldStreamerDataMaster/closeButton");
+
+        const std::string aside = fmt::format("server.damaged-{}.db", number++);
+        std::ifstream kept(player.DataFolder() / aside, std::ios::binary);
+        EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(kept), {}) == planted) << aside << " holds another file";
+    }
 }
 
 TEST(ServerTime, IsReadExactlyAndOtherwiseFallsBackToTheDevice) {

@@ -317,15 +317,70 @@ TEST_F(GameServerTest, UnderMaintenanceEveryCallSaysSo) {
 }
 
 TEST_F(GameServerTest, RefusesToStartWhereItCannotServe) {
+    const std::filesystem::path damaged = folder.Path() / "damaged.db";
+    std::ofstream(damaged) << std::string(5000, 'Z');
     const std::string takenPort = std::to_string(std::stoi(baseUrl.substr(baseUrl.rfind(':') + 1)));
     for (const std::vector<std::string>& options : std::vector<std::vector<std::string>>{
              {"--db", database, "--port", takenPort},
              {"--db", database, "--host", "0.0.0.0"},
              {"--db", database, "--cert", "missing.pem", "--key", "missing.pem"},
              {"--db", folder.Path()},
+             {"--db", damaged},
          }) {
         EXPECT_EQ(ServerProcess(options).BaseUrl(), "") << options.back();
     }
+    // An operator's database is theirs to mend.
+    EXPECT_TRUE(exists(damaged));
+    EXPECT_FALSE(exists(folder.Path() / "damaged.damaged-1.db"));
+}
+
+std::string Bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Plant(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST(PlayerStore, TellsADamagedFileFromASoundOne) {
+    const TempFolder folder;
+    const std::filesystem::path database = folder.Path() / "server.db";
+    {
+        PlayerStore store(database);
+        for (int player = 1; player <= 40; ++player) {
+            store.Register({.guid = Guid(player), .userdata = std::string(2000, 'S')});
+        }
+    }
+    const std::string sound = Bytes(database);
+    const auto withPageZeroed = [&sound](std::size_t page) {
+        std::string bytes = sound;
+        std::fill_n(bytes.begin() + page * 4096, 4096, '\0');
+        return bytes;
+    };
+    const auto madeBy = [&](SqlConnection::Sql script) {
+        std::filesystem::remove(database);
+        SqlConnection(database).RunScript(script);
+        return Bytes(database);
+    };
+    const std::pair<std::string, bool> cases[] = {
+        {"", false},
+        {sound, false},
+        {madeBy("CREATE TABLE notes (text TEXT)"), false},
+        {std::string(5000, 'Z'), true},
+        {sound.substr(0, sound.size() / 2), true},
+        {withPageZeroed(sound.size() / 4096 / 2), true},
+        {madeBy("CREATE TABLE players (id INTEGER PRIMARY KEY, name TEXT)"), true},
+        {madeBy("CREATE TABLE rooms (id INTEGER PRIMARY KEY, snapshot TEXT)"), true},
+    };
+    ASSERT_GT(sound.size(), 20 * 4096u);
+    for (const auto& [bytes, isDamaged] : cases) {
+        Plant(database, bytes);
+        EXPECT_EQ(PlayerStore::IsDamaged(database), isDamaged) << bytes.size() << " bytes";
+    }
+    EXPECT_FALSE(PlayerStore::IsDamaged(folder.Path() / "missing.db"));
+    // Not damage: the store refuses it.
+    EXPECT_FALSE(PlayerStore::IsDamaged(folder.Path()));
 }
 
 TEST(PlayerStore, RefusesADatabaseThatItCannotWrite) {

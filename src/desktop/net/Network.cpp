@@ -50,6 +50,8 @@ std::shared_ptr<const HttpTransfer> Network::Send(const HttpRequest& request) {
 ServerAddresses Network::StartOwnServer(const std::filesystem::path& gameFolder) {
     try {
         ownServer = std::make_unique<GameServer>(ServerSettings{.database = gameFolder / "server.db",
+                                                                // Its one player registers again from the save.
+                                                                .isDamageSetAside = true,
                                                                 .workers = 2,
                                                                 // Only this game asks it.
                                                                 .connectionsPerAddress = 0,
