@@ -5,8 +5,12 @@
 #include "career/ladder/ModalRankManager.h"
 #include "career/ladder/StreamerDataManager.h"
 #include "content/samples/SampleAdNetwork.h"
+#include "foundation/scenes/GameDirector.h"
+#include "foundation/text/DoubleExtensions.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/render/View.h"
+#include "stream/GameManager.h"
+#include "stream/avatar/AnimationManager.h"
 #include "stream/avatar/CustomPlayerManager.h"
 #include "support/Career.h"
 #include "support/Veteran.h"
@@ -85,7 +89,13 @@ TEST(Battle, APlayerAtPlaceTwoBeatsPlaceOneInNoFewerThanSixTaps) {
     StartBattle(player);
     EXPECT_EQ(Service<AudioManager>().CurrentPlaylist(), "BattleBGM");
     EXPECT_FALSE(player.IsShown("menu/items"));
+    player.Sounds();
     for (int tap = 0; tap < 5; ++tap) player.Press("tapAreaBattle");
+    EXPECT_THAT(player.Sounds(), testing::Contains("ClickSE"));
+    const std::string hit = "+" + ToReadableString(GameDirector::Instance()->gm->BattleTapDamage());
+    EXPECT_THAT(player.Texts("ScoreTextUI/label"), testing::Contains(hit));
+    const AnimationDataRowPtr& attack = CustomPlayerManager::Instance()->currentData->battleAction;
+    player.WaitUntil([&] { return AnimationManager::Instance()->IsSameAnimationPlayed(attack); }, 0.3);
     EXPECT_NEAR(player.Fill("lifeGazeEnemy/lifeGazeBar"), 1 / 6.0, 1e-5);
 
     FinishBattle(player);

@@ -44,7 +44,10 @@ TEST(Chat, RowsWithAnAmountAreTwiceAsHighWithTheBadgeOfTheirKindAndAllShowTheLoc
     EXPECT_EQ(critical.hcBG->color, critical.hcBaseColor);
     EXPECT_EQ(boss.hcBG->color, boss.hcBossColor);
 
-    EXPECT_THAT(player.Texts("MessageDataManager/timeLabel"), ElementsAre("09:05", "09:05", "09:05"));
+    player.Skip(12 * 3600);
+    Chat().CreateData(MessageData::plain, 0, false);
+    player.Frames(1);
+    EXPECT_THAT(player.Texts("MessageDataManager/timeLabel"), ElementsAre("09:05", "09:05", "09:05", "21:05"));
 }
 
 TEST(Chat, CommentsComeOnlyFromTheEntriesOfThePlayersLanguageAndAreReadAsShown) {

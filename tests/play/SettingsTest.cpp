@@ -25,10 +25,12 @@ TEST(Settings, EachOptionTakesEffectAndSurvivesARestart) {
     Player player = Veteran();
     EXPECT_FALSE(HairSwings());
     player.Press("menu/settings");
+    player.Sounds();
     for (const char* toggle : {"langButton", "bgmButton", "voiceButton", "noticeButton", "vibrationButton",
                                "qualityButton", "physicsButton"}) {
         player.Press(toggle);
     }
+    EXPECT_EQ(std::ranges::count(player.Sounds(), "ClickSE"), 7) << "every toggle clicks, the sound's last too";
     EXPECT_EQ(player.Text("SettingUIManager/title"), "設定");
     EXPECT_EQ(player.Text("qualityButton"), "低");
     player.Key("Escape");
@@ -110,7 +112,9 @@ TEST(Names, TheDialogPausesTheGameAndTakesTheImeAndTheClipboard) {
     player.GetDevice().clipboard = "{0}\n";
     Service<Input>().Post({.type = InputEvent::Type::KeyDown, .text = "Left Ctrl"});
     player.Key("V");
+    player.Sounds();
     player.Key("Return");
+    EXPECT_THAT(player.Sounds(), testing::Contains("ClickSE"));
 
     EXPECT_EQ(player.Text("GameManager/chNameLabel"), "{0}美香");
     EXPECT_EQ(player.Save().trophyData.nameChangeCount, 1);

@@ -9,13 +9,15 @@
 
 namespace {
 
-TEST(SharedUi, TheShopsDiamondsFollowEveryChange) {
-    Player player = Veteran({.premiumMoney = 60});
+TEST(SharedUi, TheDiamondsOnShowFollowEveryChange) {
+    Player player = Veteran({.premiumMoney = 1560});
+    EXPECT_EQ(player.Text("premiumMoneyLabel"), "1.56k");
     player.Press("menu/shop");
-    EXPECT_EQ(player.Text("balance/label"), "60");
+    EXPECT_EQ(player.Text("balance/label"), "1560");
     PremiumBankManager::Instance()->GainMoney(15);
     player.Frames(1);
-    EXPECT_EQ(player.Text("balance/label"), "45");
+    EXPECT_EQ(player.Text("balance/label"), "1545");
+    EXPECT_EQ(player.Text("premiumMoneyLabel"), "1.55k");
 }
 
 TEST(SharedUi, ALanguageChangeRelabelsTheOpenSettingsAtOnce) {

@@ -74,6 +74,8 @@ TEST(Skills, AButtonWearsItsSkillsIconGlowsOnlyWhileReadyAndItsSkillMovesTheAvat
     EXPECT_EQ(player.GetDriver().Find(PathOf(TapBoost, "icon")).at(0)->Object().Get<Image>()->sprite,
               Row(TapBoost).icon);
     EXPECT_TRUE(button.outline->IsEnabled());
+    player.Wait(0.5);
+    EXPECT_GT(button.icon->Object().localScale.x, 1.1f) << "a ready icon pulses";
     player.Press(PathOf(TapBoost));
     player.Wait(0.2);
     EXPECT_TRUE(AnimationManager::Instance()->IsSameAnimationPlayed(Row(TapBoost).animData));
@@ -273,6 +275,9 @@ TEST(SkillNotice, LeadsThroughTheTutorialToTheButtonAndItsHelpEntry) {
     const std::string name = Row(AutoTap).skilName.GetText();
     player.WaitFor("NoticeSkilManager/closeButton");
     EXPECT_EQ(player.Text("NoticeSkilManager/nameLabel"), name);
+    EXPECT_EQ(player.Text("NoticeSkilManager/infoText"), Row(AutoTap).skilInfo.GetText());
+    EXPECT_EQ(player.GetDriver().Find("NoticeSkilManager/icon").at(0)->Object().Get<Image>()->sprite,
+              Row(AutoTap).icon);
     EXPECT_TRUE(player.IsShown(PathOf(BigTap)));
     EXPECT_FALSE(player.IsShown(PathOf(AutoTap)));
 

@@ -63,7 +63,7 @@ TEST(Stream, TapsCompleteStagesUpToAHyperChatAndARestartKeepsItAll) {
     EXPECT_EQ(player.Text("LevelDataGUI/label"), "0/26");
     EXPECT_EQ(player.Text("levelLabel"), "2");
     EXPECT_FALSE(player.Sees("ハイパーチャット"));
-    EXPECT_THAT(player.Sounds(), Contains("LevelUpVoiceSE"));
+    EXPECT_THAT(player.Sounds(), testing::IsSupersetOf({"LevelUpSE", "LevelUpVoiceSE"}));
 
     Tap(player, 5);
     const std::string money = player.Text("moneyLabel");
@@ -262,12 +262,19 @@ TEST(Stream, TheCoinNoticeComesAnHourAfterLeavingUnlessThePlayerIsBackOrHasNotic
 }
 
 TEST(Stream, AnAbsenceOverTenMinutesOffersALevelAMinuteUpToAnHour) {
-    for (const auto& [minutes, offer] : {std::pair{45.5, 136}, {180, 180}, {10.1, 30}, {9.9, 0}, {-60, 0}}) {
-        Player player = Veteran({.currentStage = 25});
+    struct Case {
+        double stage;
+        double minutes;
+        double offer;
+    };
+    // Stage 30 is of level 4 itself, though the stages before it are of level 3.
+    for (const auto& [stage, minutes, offer] :
+         {Case{25, 45.5, 136}, {25, 180, 180}, {25, 10.1, 30}, {30, 15, 60}, {25, 9.9, 0}, {25, -60, 0}}) {
+        Player player = Veteran({.currentStage = stage});
         player.Focus(false);
         player.Skip(minutes * 60);
         player.Focus(true);
-        EXPECT_EQ(RewardManager::Instance()->getMoenyValue, offer) << minutes;
+        EXPECT_EQ(RewardManager::Instance()->getMoenyValue, offer) << stage << " " << minutes;
     }
     // Ten minutes to the tick is not yet long enough.
     Player player = Veteran({.currentStage = 25});
@@ -276,6 +283,17 @@ TEST(Stream, AnAbsenceOverTenMinutesOffersALevelAMinuteUpToAnHour) {
     Controller().GetReturnReword();
     EXPECT_EQ(RewardManager::Instance()->getMoenyValue, 0);
     EXPECT_EQ(player.Save().dateTimeData.appEndTime, left);
+}
+
+TEST(Stream, TimeInTheEditorCountsAsTimeAway) {
+    Player player = Veteran({.currentStage = 25});
+    player.Save().dateTimeData.appEndTime = DateTimeManager::DateTimeConvertText(DateTime::Now().AddMinutes(-20));
+    player.Press("menu/editor");
+    player.WaitForScene("EditScene");
+    player.Skip(15 * 60);
+    player.Press("back");
+    player.WaitForScene("GameScene");
+    EXPECT_EQ(RewardManager::Instance()->getMoenyValue, 45);
 }
 
 TEST(Stream, TheGatesSendTheirStepsByRank) {
