@@ -11,7 +11,8 @@
 namespace {
 
 // Snapshots have a table of their own, so that the rows that lists read stay small. `revision` orders the updates
-// whatever the clock does.
+// whatever the clock does. A file whose tables were made by other text than this is taken for damaged by `IsDamaged`:
+// a change here needs a migration of the files made before it, and `IsDamaged` taught the older text.
 constexpr SqlConnection::Sql schema = R"(
     CREATE TABLE IF NOT EXISTS players (
         id INTEGER PRIMARY KEY AUTOINCREMENT,
