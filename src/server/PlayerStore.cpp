@@ -11,8 +11,8 @@
 namespace {
 
 // Snapshots have a table of their own, so that the rows that lists read stay small. `revision` orders the updates
-// whatever the clock does. A file whose tables were made by other text than this is taken for damaged by `IsDamaged`:
-// a change here needs a migration of the files made before it, and `IsDamaged` taught the older text.
+// whatever the clock does. `IsDamaged` takes a file whose tables were made by other text than this for damaged, so a
+// change here needs a migration of the files made before it, or the game's own server sets them aside.
 constexpr SqlConnection::Sql schema = R"(
     CREATE TABLE IF NOT EXISTS players (
         id INTEGER PRIMARY KEY AUTOINCREMENT,
