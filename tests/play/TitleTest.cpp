@@ -1,14 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <fstream>
 
+#include "foundation/save/MendSave.h"
 #include "foundation/save/VQJSaveDataMaanger.h"
 #include "foundation/ui/MessageViewManager.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Widget.h"
 #include "stream/avatar/StreamerDataMaster.h"
+#include "support/Career.h"
 #include "support/Veteran.h"
 
 namespace {
@@ -177,6 +180,67 @@ TEST(SaveTrouble, NoStoredValueStopsTheGame) {
         player.Wait(2);
         player.Restart();
         EXPECT_TRUE(player.Save().eventData.isInit);
+    }
+}
+
+TEST(SaveTrouble, ADamagedSaveOfALongPlayStillPlaysAndIsWrittenBackSound) {
+    const struct {
+        const char* damage;
+        std::function<void(VQJSaveData&)> edit;
+        bool isBonusDue = false;
+    } cases[] = {
+        {"every time empty",
+         [](VQJSaveData& save) {
+             save.dateTimeData = {.lastBattleTime = "", .appEndTime = "", .loginBounsTime = "", .gamePlayTotalDay = 9};
+             save.collaborationData = {.collaborationTargetID = 40, .lastExecution = ""};
+             for (SkilSaveData& skill : save.skilData) skill.lastExecution = "";
+         },
+         true},
+        {"earnings at the top, and a fame that makes every payment huge",
+         [](VQJSaveData& save) {
+             save.playerData.money = save.playerData.totalMoey = DBL_MAX;
+             save.playerData.fame = 1e300;
+         }},
+        {"an endless fame", [](VQJSaveData& save) { save.playerData.fame = INFINITY; }},
+        {"every option out of range",
+         [](VQJSaveData& save) {
+             save.systemData = {.lang = 7,
+                                .soundSetting = 7,
+                                .voiceSetting = -1,
+                                .noticeetting = 9,
+                                .vibrationSetting = 2,
+                                .quality = 7,
+                                .physics = -7};
+         }},
+        {"the last stage, an endless life and every item at its top level",
+         [](VQJSaveData& save) {
+             save.playerData.currentStage = 1e308;
+             save.playerData.gazeCurrentLife = INFINITY;
+             for (ItemSaveData& item : save.itemData) item.itemLevel = INT_MAX;
+             save.itemDataTap = {{0, INT_MAX}};
+         }},
+    };
+    for (const auto& given : cases) {
+        SCOPED_TRACE(given.damage);
+        Player player = VeteranAtTitle(
+            {.money = 1e20, .view = 1e20, .currentStage = 300, .currentRank = 30, .edit = given.edit}, {.fps = 20});
+        player.Frames(2);
+        if (player.IsShown("messageLabel")) player.Press(closeMessage);
+        player.PressStart();
+        EXPECT_EQ(player.CanPress("LoginBonusManager/getButton"), given.isBonusDue);
+        if (given.isBonusDue) {
+            player.Press("LoginBonusManager/getButton");
+            player.Press(closeMessage);
+        }
+        for (int tap = 0; tap < 20; ++tap) player.Press("tapArea");
+        StartBattle(player);
+        FinishBattle(player);
+        player.Focus(false);
+        VQJSaveData stored = player.StoredSave();
+        EXPECT_FALSE(MendSave(stored)) << "what play writes needs no mending";
+        player.Restart();
+        player.Frames(2);
+        EXPECT_FALSE(player.IsShown("messageLabel"));
     }
 }
 
