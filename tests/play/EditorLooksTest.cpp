@@ -5,7 +5,14 @@
 #include "content/rooms/RoomLayout.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollList.h"
+#include "rooms/catalogue/RoomItemDataManager.h"
+#include "rooms/catalogue/RoomItemDataView.h"
 #include "rooms/editor/RoomEditUtil.h"
+#include "rooms/materials/RoomMaterialDataManager.h"
+#include "rooms/materials/RoomMaterialDataView.h"
+#include "rooms/materials/RoomMaterialEditManager.h"
 #include "support/Decorator.h"
 
 namespace {
@@ -47,6 +54,40 @@ TEST(EditorLooks, TheStandingSpotIsAPaleFigureOfTheWornSkin) {
     EXPECT_TRUE(IsPaintedWith(*editor.playerShadow, editor.shadowMaterial));
     EXPECT_FALSE(IsPaintedWith(*editor.playerObject, editor.shadowMaterial));
     EXPECT_EQ(Meshes(*editor.playerShadow), Meshes(*editor.playerObject->Children().front()));
+}
+
+/// Whether every cell that the list shows, at its top and at its end, has the picture of its own entry.
+template <class Cell>
+void ExpectOwnPictures(Decorator& player, ScrollList& list, std::size_t entries,
+                       const std::function<TexturePtr(const Cell&)>& picture) {
+    for (const bool atEnd : {false, true}) {
+        if (atEnd) list.JumpToIndex(static_cast<int>(entries) - 1);
+        player.Frames(1);
+        ASSERT_FALSE(list.ActiveCells().empty());
+        for (const Ref<CellView>& cell : list.ActiveCells()) {
+            const Cell& view = static_cast<const Cell&>(*cell);
+            EXPECT_TRUE(view.iconImage->sprite) << cell->Object().name;
+            EXPECT_EQ(view.iconImage->sprite, picture(view)) << cell->Object().name;
+        }
+    }
+}
+
+TEST(EditorLooks, EveryCellOfTheFurnitureAndTheSurfacesShowsThePictureOfItsEntry) {
+    Decorator player({.currentRank = 1}, Decorator::Catalogue::Real);
+    player.Press("furnitureButton");
+    player.Wait(0.3);
+    const RoomItemDataManager& catalogue = *player.Hub().itemManager;
+    ExpectOwnPictures<RoomItemDataView>(player, *catalogue.scroller, catalogue.data.size(),
+                                        [](const RoomItemDataView& cell) { return cell.data->itemData.itemImg; });
+    player.Press("RoomItemDataManager/closeButton");
+
+    player.Press("materialButton");
+    player.Press("buttonRoot/waku/button");
+    player.Wait(0.3);
+    const RoomMaterialDataManager& trims = *RoomMaterialEditManager::Instance()->waku;
+    ExpectOwnPictures<RoomMaterialDataView>(
+        player, *trims.scroller, trims._data.size(),
+        [](const RoomMaterialDataView& cell) { return cell._data.itemData.materialImg; });
 }
 
 }  // namespace

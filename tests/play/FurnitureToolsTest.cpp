@@ -90,6 +90,13 @@ TEST(Catalogue, ComesBackWhereItWasLeftUntilTheCategoryChanges) {
     player.Press("tabs/lamp/button");
     player.Frames(2);
     EXPECT_EQ(list.ScrollPosition(), 0);
+
+    const std::vector<int> lamps = ListedIds(player);
+    ASSERT_EQ(lamps.size(), 10u);
+    player.Press("RoomItemDataManager/closeButton");
+    player.Press("furnitureButton");
+    player.Wait(0.3);
+    EXPECT_EQ(ListedIds(player), lamps);
 }
 
 TEST(Placing, APieceIsStoredInTenthsAndItsTurnCarriesOver) {
@@ -111,12 +118,22 @@ TEST(Placing, AModelWithACentredOriginStandsOnItsBottomAndLeavesNoPivotBehind) {
     Decorator player;
     player.PlaceAt(boxes::globe, leftSpot);
     EXPECT_AT(player.Pieces().at(0)->Position(), leftSpot + upAxis * 0.5f);
-    player.Key("Escape");
-    player.Wait(0.2);
-    EXPECT_EQ(player.Hub().mode, NONE);
-    EXPECT_FALSE(Service<Scene>().Root().Find("Temp_Ghost_Pivot_Parent"));
-    EXPECT_EQ(std::ranges::count(Renderer::All(), "Box", [](const Renderer* shown) { return shown->Object().name; }),
-              1);
+    // Done, or the catalogue's close button after opening it again.
+    for (const bool throughCatalogue : {false, true}) {
+        if (throughCatalogue) {
+            player.Choose(boxes::globe);
+            player.Press("furnitureButton");
+            player.Press("RoomItemDataManager/closeButton");
+        } else {
+            player.Key("Escape");
+        }
+        player.Wait(0.2);
+        EXPECT_EQ(player.Hub().mode, NONE) << throughCatalogue;
+        EXPECT_FALSE(Service<Scene>().Root().Find("Temp_Ghost_Pivot_Parent")) << throughCatalogue;
+        EXPECT_EQ(
+            std::ranges::count(Renderer::All(), "Box", [](const Renderer* shown) { return shown->Object().name; }), 1)
+            << throughCatalogue;
+    }
 }
 
 TEST(Placing, TouchAloneReachesTheCeilingAndTheWallBehind) {

@@ -93,6 +93,18 @@ TEST(RoomEditor, ADecoratedRoomShowsInTheStreamAndOutlastsRestartsAndRevisits) {
     EXPECT_EQ(Poses(player), poses);
 }
 
+TEST(RoomEditor, GoingBackCoversTheRoomUntilTheStreamTakesOver) {
+    Decorator player;
+    player.Press("back");
+    int coveredFrames = 0;
+    while (player.SceneName() == "EditScene") {
+        EXPECT_TRUE(player.IsShown("loadingCanvas/spinner")) << coveredFrames;
+        ++coveredFrames;
+        player.Frames(1);
+    }
+    EXPECT_GT(coveredFrames, 0);
+}
+
 TEST(RoomEditor, ClosingTheGameSavesButLosingFocusDoesNot) {
     Decorator player;
     player.PlaceAt(boxes::stool, {1, floorY, -2});
@@ -103,12 +115,15 @@ TEST(RoomEditor, ClosingTheGameSavesButLosingFocusDoesNot) {
     EXPECT_EQ(player.StoredSave().roomSaveDataList.at(0).roomData.size(), 1u);
 }
 
-TEST(RoomEditor, EverySavePointPaysForAPurchaseOfTheSameFrame) {
+TEST(RoomEditor, EverySavePointPaysForAPurchaseOfTheSameFrameAndCountsTheTimeSpent) {
     for (const auto savePoint : {&RoomEditUtil::ChangeGameScene, &RoomEditUtil::RoomAllRemove, &RoomEditUtil::Save}) {
         Decorator player({.premiumMoney = 100});
+        const double playedBefore = player.StoredSave().dateTimeData.totalPlayTime;
+        player.Wait(10);
         PremiumBankManager::Instance()->GainMoney(30);
         (RoomEditUtil::Instance()->*savePoint)();
         EXPECT_EQ(player.StoredSave().playerData.premiumMoney, 70);
+        EXPECT_GE(player.StoredSave().dateTimeData.totalPlayTime, playedBefore + 10);
     }
 }
 
