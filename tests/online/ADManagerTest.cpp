@@ -27,6 +27,13 @@ struct WatchedNetwork : SampleAdNetwork {
     }
 };
 
+/// A store that answers the request for review information only when told to.
+struct SlowStore : SampleStoreReview {
+    const std::shared_ptr<Operation> request = std::make_shared<Operation>();
+
+    std::shared_ptr<const Operation> RequestReviewInfo() override { return request; }
+};
+
 const char* const storedAnswers[] = {"UserConsent", "CcpaConsent", "RemoveAds"};
 
 class ADManagerTest : public testing::Test {
@@ -149,6 +156,21 @@ TEST_F(ADManagerTest, TheReviewManagerMakesItselfOnceAndOutlivesItsScene) {
     review->RequestReview();
     player->Frames(2);
     EXPECT_TRUE(player->CanPress("SampleReview/closeButton"));
+}
+
+TEST_F(ADManagerTest, TheReviewDialogWaitsForTheStoresAnswerAndNeverFollowsAFailure) {
+    for (const bool fails : {false, true}) {
+        Open(true);
+        const auto store = std::make_shared<SlowStore>();
+        Services::Current().Provide<StoreReview>(store);
+        ReviewManager::Instance()->RequestReview();
+        player->Frames(3);
+        EXPECT_FALSE(player->IsShown("SampleReview/closeButton")) << fails;
+        store->request->failed = fails;
+        store->request->isDone = true;
+        player->Frames(3);
+        EXPECT_EQ(player->CanPress("SampleReview/closeButton"), !fails) << fails;
+    }
 }
 
 }  // namespace

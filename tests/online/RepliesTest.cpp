@@ -44,7 +44,7 @@ TEST_F(RepliesTest, NumbersAreDecimalIntegersAndCountsSaturate) {
 TEST_F(RepliesTest, ATimeIsExactlyFourteenDigitsOfARealMoment) {
     EXPECT_EQ(replies::ReadTime("20280229230759"), DateTime::FromFields(2028, 2, 29, 23, 7, 59));
     for (const char* reply : {"20260229120000", "20260301240000", "00000101000000", "2026030112000", "2026030112000 ",
-                              "20260301120000\n", "maintenance"}) {
+                              "20260301120000\n", "202603011200001", "maintenance"}) {
         EXPECT_FALSE(replies::ReadTime(reply)) << reply;
     }
 }

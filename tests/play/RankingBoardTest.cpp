@@ -131,7 +131,9 @@ TEST_F(RankingBoard, AVisitNeedsConfirming) {
     http.Hang("getuser");
     OpenBoard(player);
     EXPECT_FALSE(player.CanPress("roomMoveEnterButton"));
+    player.Sounds();
     player.Press("Cell 0/roomButton");
+    EXPECT_THAT(player.Sounds(), Contains("ClickSE"));
     player.Wait(0.3);
     EXPECT_EQ(player.Text("hostName"), "Mika");
     player.Press("roomMoveCanselButton");

@@ -3,12 +3,17 @@
 #include "content/rooms/RoomLayout.h"
 #include "foundation/scenes/SceneName.h"
 #include "online/api/Replies.h"
+#include "online/ranking/WorldStreamerDataManager.h"
+#include "online/ranking/WorldStreamerDataView.h"
 #include "online/visit/MoveRecorder.h"
 #include "online/visit/RoomPreview.h"
 #include "platform/scripting/WalkingCharacter.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollList.h"
 #include "rooms/Kardoset/KardosetSettingData.h"
 #include "rooms/Kardoset/ObjectPlacer.h"
 #include "stream/avatar/CharacterChangeModel.h"
+#include "stream/avatar/StreamerDataMaster.h"
 #include "support/Decorator.h"
 #include "support/Online.h"
 #include "support/ScriptedHttp.h"
@@ -71,6 +76,9 @@ TEST(Visits, TwoPlayersShareARoomAndALaterVisitorSeesTheGhost) {
     Player ben = OnlinePlayer({.channelName = "Ben"}, device(2));
     OpenBoard(ben);
     EXPECT_EQ(ben.Text("WorldStreamerDataManager/Cell 0/nameLabel"), "アンナ");
+    const ScrollList& board = *Service<Scene>().Root().GetInChildren<WorldStreamerDataManager>()->scroller;
+    EXPECT_EQ(static_cast<const WorldStreamerDataView&>(*board.ActiveCells().front()).icon->sprite,
+              FindStreamerOrDefault(2)->streamerIcon);
     EXPECT_EQ(ben.Text("playerRankText"), "目前排名2第");
     EnterRoom(ben);
     ben.Wait(0.5);
@@ -80,6 +88,7 @@ TEST(Visits, TwoPlayersShareARoomAndALaterVisitorSeesTheGhost) {
     const auto& pieces = KardosetSettingData::Instance()->placer->createRoot->Children();
     ASSERT_EQ(pieces.size(), 1u);
     EXPECT_EQ(pieces[0]->Position(), piece.position);
+    EXPECT_LT(glm::distance(Owner().Position(), Vec3(0.5f, room::floorY, -1.5f)), 1e-4f);
     EXPECT_NEAR(Owner().EulerAngles().y, 20, 0.01);
 
     EXPECT_FALSE(ben.IsShown("BattleMessage/label"));
@@ -152,6 +161,21 @@ TEST_F(Visit, ARoomThatCannotBeLoadedSendsTheVisitorHomeAndSaysWhy) {
         player.WaitFor("menu/ranking");
     }
     EXPECT_THAT(http.Sent("getlike"), IsEmpty());
+}
+
+TEST_F(Visit, GoingHomeCoversTheRoomAndKeepsTheTimeSpentInIt) {
+    Enter();
+    const float playedBefore = player.StoredSave().dateTimeData.totalPlayTime;
+    player.Wait(10);
+    player.Press("back");
+    int coveredFrames = 0;
+    while (player.SceneName() == SceneName::UserRoomScene) {
+        EXPECT_TRUE(player.IsShown("loadingCanvas/spinner")) << coveredFrames;
+        ++coveredFrames;
+        player.Frames(1);
+    }
+    EXPECT_GT(coveredFrames, 0);
+    EXPECT_GE(player.StoredSave().dateTimeData.totalPlayTime, playedBefore + 10);
 }
 
 TEST_F(Visit, NothingInASnapshotCanBreakTheScene) {
