@@ -28,6 +28,7 @@ TEST(Battle, TheRivalStrikesEveryHalfSecondForItsShareOfEitherLife) {
         double blow;
     } cases[] = {
         {50, 1, 2000 / 30.0},         // a thirtieth of the player's life, against a rival of 600
+        {47, 1, 2000 / 30.0},         // the same against place 46, the last rival of 600
         {46, 1, 2000 / 6.0},          // at most a sixth of it, against a rival of 4,152,350
         {46, 160, 4'152'350 / 20.0},  // a twentieth of the rival's life, on a player of 1,462,300
     };
@@ -115,9 +116,9 @@ TEST(Battle, AWinTellsOfFurnitureFromPlace46To36AndOfMoreRoomAtItsSteps) {
 TEST(Battle, TheCallToFightNamesTheRivalAndOffersATicketOnlyToAHolder) {
     const struct {
         int language, tickets;
-        const char* question;
-    } cases[] = {{language::japanese, 0, "[{}]と\nストリーマーバトルを開始する？"},
-                 {language::english, 1, "你想拖战旗吗\n\n[{}]？"}};
+        const char *question, *wait;
+    } cases[] = {{language::japanese, 0, "[{}]と\nストリーマーバトルを開始する？", "再戦まであと5分"},
+                 {language::english, 1, "你想拖战旗吗\n\n[{}]？", "再比赛5分钟"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tickets);
         Player player = Veteran({.battleTicket = c.tickets}, {.language = c.language, .fps = 20});
@@ -133,6 +134,7 @@ TEST(Battle, TheCallToFightNamesTheRivalAndOffersATicketOnlyToAHolder) {
         }
         player.Press("BattleManager/yesButton");
         player.WaitFor("giveupButton");
+        EXPECT_FALSE(player.IsShown("debugWinButton")) << "only under the director's debug switch";
         EXPECT_EQ(player.Text("lifeGazeEnemy/nameLabel"), rival);
         EXPECT_EQ(player.IsShown("ticketEffectRoot"), c.tickets > 0);
 
@@ -146,6 +148,12 @@ TEST(Battle, TheCallToFightNamesTheRivalAndOffersATicketOnlyToAHolder) {
         EXPECT_FALSE(player.IsShown("BattleMessage/balloon"));
         FinishBattle(player, false);
         EXPECT_FALSE(player.IsShown("ticketEffectRoot"));
+
+        // A lost battle makes the next one wait.
+        ReadTutorials(player);
+        player.Press("menu/ladder");
+        player.Press("Cell 4/battleButton");
+        EXPECT_EQ(player.Text("labelAlert"), c.wait);
     }
 }
 

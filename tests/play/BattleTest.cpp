@@ -30,9 +30,10 @@ VeteranSave Champion(int rank) {
 }
 
 /// Each entry as its header's text, or as its place and a letter: a Battle, a Skin, the Player or nothing on offer.
-std::string LadderAt(int rank, bool useLimit = false) {
+std::string LadderAt(int rank, bool useLimit = false, int language = language::english) {
     // A rank that no row holds can't be stored, but the rows may still not cover it.
-    Player player = Veteran({.currentRank = std::clamp(rank, PlayerSaveData::highestRank, PlayerSaveData::lowestRank)});
+    Player player = Veteran({.currentRank = std::clamp(rank, PlayerSaveData::highestRank, PlayerSaveData::lowestRank)},
+                            {.language = language});
     player.Save().playerData.currentRank = rank;
     StreamerDataManager& ladder = *BattleManager::Instance()->rankManager->rankManager;
     ladder.useLimit = useLimit;
@@ -56,6 +57,12 @@ TEST(Ladder, ListsTheRivalsAroundThePlayerUnderTheirBands) {
     EXPECT_THAT(LadderAt(1), StartsWith("钻石级 1P 2S "));
     EXPECT_THAT(LadderAt(2, true), StartsWith("2P 3S "));
     EXPECT_EQ(LadderAt(999), "青铜 50P ");
+    EXPECT_THAT(LadderAt(1, false, language::japanese), StartsWith("ゴッドランク 1P 2S "));
+    const std::string inJapanese = LadderAt(12, false, language::japanese);
+    for (const char* band :
+         {"プラチナランク 10 ", " 19S ゴールドランク 20S ", " 29S シルバーランク 30S ", " 39S ブロンズランク 40S "}) {
+        EXPECT_THAT(inJapanese, HasSubstr(band));
+    }
 }
 
 TEST(Ladder, ABoughtSkinIsWornAndCanBeTakenOffAndPutOnAgain) {

@@ -139,6 +139,23 @@ TEST(Collaboration, NeedsARivalWhoWasBeatenAndSixHoursSinceTheLast) {
     EXPECT_EQ(PartnersOnStage(), 1u);
 }
 
+TEST(Collaboration, TheDialogSpeaksThePlayersLanguage) {
+    Player player = Veteran({.currentRank = playerRank});
+    OpenLadder(player);
+    AskFor(player, partnerCell);
+    EXPECT_EQ(player.Text("labelCollaboration"), "开始合作？");
+    EXPECT_EQ(player.Text("labelEffectCollaboration"), fmt::format("升 X {}", Partner().collaborationDPSRate));
+    player.Press("noButtonCollaboration");
+    AskFor(player, cellAbove);
+    EXPECT_EQ(player.Text("labelCollaboration"), "你可以通过赢得一场战斗来合作！");
+    player.Press("noButtonCollaboration");
+    AskFor(player, partnerCell);
+    player.Press("yesButtonCollaboration");
+    OpenLadder(player);
+    AskFor(player, partnerCell);
+    EXPECT_EQ(player.Text("labelCollaboration"), "下一次协作是在05小时59分钟之后");
+}
+
 TEST(Collaboration, ResumesAfreshOnlyWithinItsLength) {
     Player player = Climber();
     Collaborate(player);

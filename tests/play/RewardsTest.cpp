@@ -130,6 +130,30 @@ TEST(LoginBonus, AClaimStampedAheadOfTheServersTimeHoldsTheNextBackOnlyToTheServ
     EXPECT_EQ(player.Save().dateTimeData.gamePlayTotalDay, 4);
 }
 
+TEST(LoginBonus, AndTheOfflineRewardSpeakThePlayersLanguageAndTellWhatWasPaid) {
+    const struct {
+        int language;
+        const char *bonus, *day, *paid, *reward;
+    } cases[] = {
+        {language::japanese, "ダイヤを10個獲得", "2日目", "ダイヤを10個獲得しました", "180円を獲得"},
+        {language::english, "获取10钻石", "第2天", "获取钻石10", "获取180钱"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Player player = Veteran({.currentStage = 25}, {.language = c.language, .start = "2026-03-01T23:58:00"});
+        player.Restart(3 * 3600);
+        player.PressStart();
+        player.WaitFor("LoginBonusManager/getButton");
+        EXPECT_EQ(player.Text("LoginBonusManager/infoLabel"), c.bonus);
+        EXPECT_EQ(player.Text("dayLabel"), c.day);
+        player.Press("LoginBonusManager/getButton");
+        EXPECT_EQ(player.Text("messageLabel"), c.paid);
+        EXPECT_FALSE(player.IsShown("LoginBonusManager/getButton"));
+        player.Press("MessageViewManager/closeButton");
+        EXPECT_EQ(player.Text("RewardManager/infoLabel"), c.reward);
+    }
+}
+
 TEST(Rewards, AClockSetBackPaysNothingAndHoldsBackNoLaterAbsence) {
     Player player = Veteran({.currentStage = 25});
     player.Restart(-3 * day);

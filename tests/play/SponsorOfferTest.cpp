@@ -51,6 +51,12 @@ TEST(SponsorOffer, OneDueDuringABattleIsSkippedForTheNextInThreeToFiveMinutes) {
     player.WaitFor(offer, 12);
 }
 
+TEST(SponsorOffer, NamesOneToTwoMinutesOfIncomeInThePlayersLanguage) {
+    Player player = Veteran(WithIncome(), {.language = language::japanese, .fps = 10});
+    player.WaitFor(offer, 301);
+    EXPECT_THAT(player.Text("CorporateProjectManager/moneyLabel"), testing::MatchesRegex("報酬金(60|80|100|120)円"));
+}
+
 TEST(SponsorOffer, NeverComesBeforeTheTutorialIsDone) {
     Player player = Veteran(WithIncome(4), {.fps = 5});
     player.Wait(601);
