@@ -69,9 +69,9 @@ float CameraDistanceFrom(Vec3 position) {
     return glm::distance(Controller().cameraRoot->Position(), position);
 }
 
-void ExpectTogether(Player& player) {
+void ExpectTogether(Player& player, std::string_view shown = banner) {
     EXPECT_EQ(PartnersOnStage(), 1u);
-    EXPECT_TRUE(player.Sees(banner));
+    EXPECT_TRUE(player.Sees(shown));
     EXPECT_LT(CameraDistanceFrom(Controller().collaborationCameraPos), 0.001f);
     EXPECT_NEAR(WorthOfATap(player), Partner().collaborationDPSRate, 1e-6);
 }
@@ -159,10 +159,11 @@ TEST(Collaboration, TheDialogSpeaksThePlayersLanguage) {
 TEST(Collaboration, ResumesAfreshOnlyWithinItsLength) {
     Player player = Climber();
     Collaborate(player);
+    player.Save().systemData.lang = language::english;
     player.Restart(10);
     player.PressStart();
     player.Wait(29);
-    ExpectTogether(player);
+    ExpectTogether(player, "协作");
     EXPECT_EQ(player.Save().trophyData.collaborationLiveCount, 2);
 
     player.Restart(5);

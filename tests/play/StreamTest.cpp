@@ -164,6 +164,7 @@ TEST(Stream, AHyperChatsNumberRisesOverTheFaceClearOfTheLevelUpAboveIt) {
     ASSERT_NE(hyperChat, numbers.end());
     EXPECT_GT((*hyperChat)->WindowRect().min.y, player.RectOf("levelUpEffect").max.y);
     EXPECT_NEAR((*hyperChat)->WindowRect().Centre().x, Service<Screen>().Centre().x, 1);
+    EXPECT_EQ((*hyperChat)->Object().Get<Label>()->color, ScoreTextManager::Instance()->hyperChatMaterial.color);
 }
 
 TEST(Stream, NoStoredNumberStopsTheStream) {
