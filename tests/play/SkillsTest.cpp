@@ -77,7 +77,9 @@ TEST(Skills, AButtonWearsItsSkillsIconGlowsOnlyWhileReadyAndItsSkillMovesTheAvat
     player.Wait(0.5);
     EXPECT_GT(button.icon->Object().localScale.x, 1.1f) << "a ready icon pulses";
     player.Press(PathOf(TapBoost));
-    player.Wait(0.2);
+    player.Wait(0.05);
+    EXPECT_GT(button.button->Object().localScale.x, 1.05f) << "a used button bounces";
+    player.Wait(0.15);
     EXPECT_TRUE(AnimationManager::Instance()->IsSameAnimationPlayed(Row(TapBoost).animData));
     Pass(player, Row(TapBoost).effectTimeSec);
     EXPECT_EQ(StateOf(TapBoost), CHAGE);
