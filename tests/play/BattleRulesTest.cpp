@@ -4,7 +4,9 @@
 #include "career/battle/BattleLifeGaze.h"
 #include "career/battle/BattleManager.h"
 #include "career/battle/BattleMessage.h"
+#include "platform/animation/AnimationPlayer.h"
 #include "platform/ui/Image.h"
+#include "stream/avatar/StreamerUnit.h"
 #include "support/Career.h"
 #include "support/Veteran.h"
 
@@ -133,14 +135,18 @@ TEST(Battle, TheCallToFightNamesTheRivalAndOffersATicketOnlyToAHolder) {
             player.Press("MessageViewManager/closeButton");
         }
         player.Press("BattleManager/yesButton");
+        BattleManager& battle = *BattleManager::Instance();
+        player.Frames(2);
+        EXPECT_TRUE(battle.tmpUnit->anim->IsPlaying(battle.targetData->data->battleStart->clip))
+            << "the rival squares up";
         player.WaitFor("giveupButton");
         EXPECT_FALSE(player.IsShown("debugWinButton")) << "only under the director's debug switch";
         EXPECT_EQ(player.Text("lifeGazeEnemy/nameLabel"), rival);
         EXPECT_EQ(player.IsShown("ticketEffectRoot"), c.tickets > 0);
 
-        // The rival speaks with its own face, and falls silent when the duel ends.
-        BattleManager& battle = *BattleManager::Instance();
+        // The rival strikes and speaks with its own face, and falls silent when the duel ends.
         player.WaitUntil([&] { return player.IsShown("BattleMessage/balloon"); });
+        EXPECT_TRUE(battle.tmpUnit->anim->IsPlaying(battle.targetData->data->battleAction->clip));
         EXPECT_EQ(battle.message->icon->sprite, battle.targetData->data->streamerIcon);
         player.Press("giveupButton");
         player.WaitUntil([&] { return battle.state == BattleManager::BATTLE_STATE::LOSE; });

@@ -6,7 +6,9 @@
 #include "career/collaboration/CollaborationManager.h"
 #include "foundation/scenes/GameDirector.h"
 #include "foundation/time/DateTimeManager.h"
+#include "platform/animation/AnimationPlayer.h"
 #include "stream/GameManager.h"
+#include "stream/avatar/CustomPlayerManager.h"
 #include "stream/avatar/StreamerDataMaster.h"
 #include "stream/avatar/StreamerUnit.h"
 #include "support/Veteran.h"
@@ -74,6 +76,8 @@ void ExpectTogether(Player& player, std::string_view shown = banner) {
     EXPECT_TRUE(player.Sees(shown));
     EXPECT_LT(CameraDistanceFrom(Controller().collaborationCameraPos), 0.001f);
     EXPECT_NEAR(WorthOfATap(player), Partner().collaborationDPSRate, 1e-6);
+    const StreamerUnit& partner = *Collaboration().collaborationArea->GetAllInChildren<StreamerUnit>().at(0);
+    EXPECT_TRUE(partner.anim->IsPlaying(Partner().battleAction->clip)) << "the partner cheers each tap";
 }
 
 void ExpectAlone(Player& player) {
@@ -92,6 +96,10 @@ TEST(Collaboration, APartnerJoinsForHalfAMinuteAndMultipliesTaps) {
     EXPECT_EQ(player.Text("authorCollaboration"), Partner().author);
     EXPECT_EQ(player.Text("labelEffectCollaboration"), fmt::format("DPS {}倍", Partner().collaborationDPSRate));
     player.Press("yesButtonCollaboration");
+    player.Frames(2);
+    const StreamerUnit& partner = *Collaboration().collaborationArea->GetAllInChildren<StreamerUnit>().at(0);
+    EXPECT_TRUE(partner.anim->IsPlaying(CustomPlayerManager::Instance()->currentData->battleStart->clip))
+        << "the partner greets with the avatar's own opening";
     EXPECT_EQ(player.Save().collaborationData.collaborationTargetID, Partner().streamerID);
     EXPECT_EQ(player.Save().trophyData.collaborationLiveCount, 1);
 
