@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "career/tutorial/TutorialManager.h"
+#include "platform/text/Utf8.h"
+#include "platform/ui/Label.h"
 #include "support/Career.h"
 #include "support/Veteran.h"
 
@@ -93,4 +96,14 @@ TEST(Tutorial, OneAskedForDuringAnotherIsShownWholeAfterIt) {
     EXPECT_THAT(ReadTutorials(player), ElementsAre(HasSubstr("with diamonds."), HasSubstr("streamers live!")));
     EXPECT_TRUE(player.CanPress("menu/editor"));
     EXPECT_TRUE(player.CanPress("menu/ranking"));
+}
+
+TEST(Tutorial, APageTypesTenCharactersASecond) {
+    Player player = Veteran({.currentRank = 49, .tutorialProgress = 4}, {.fps = 20});
+    const Label& page = *TutorialManager::Instance()->infoLabel;
+    player.WaitUntil([&] { return !page.text.empty(); }, 2);
+    player.Wait(0.5);
+    const std::size_t typed = utf8::ToUtf16(page.text).size();
+    EXPECT_GE(typed, 5u);
+    EXPECT_LE(typed, 7u);
 }
