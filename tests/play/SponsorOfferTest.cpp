@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <regex>
+#include <set>
 
 #include "career/battle/BattleManager.h"
 #include "support/Career.h"
@@ -49,6 +50,16 @@ TEST(SponsorOffer, OneDueDuringABattleIsSkippedForTheNextInThreeToFiveMinutes) {
     player.Wait(next - 10);
     EXPECT_FALSE(player.IsShown(offer));
     player.WaitFor(offer, 12);
+}
+
+TEST(SponsorOffer, TheFirstComesOneToFiveWholeMinutesAfterTheStreamBegins) {
+    std::set<int> delays;
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        Player player = Veteran(WithIncome(), {.seed = seed});
+        delays.insert(PlannedDelay(player));
+    }
+    for (const int delay : delays) EXPECT_TRUE(delay % 60 == 0 && delay >= 60 && delay <= 300) << delay;
+    EXPECT_LT(*delays.begin(), 180) << "earlier than any later offer can come";
 }
 
 TEST(SponsorOffer, NamesOneToTwoMinutesOfIncomeInThePlayersLanguage) {
