@@ -25,6 +25,7 @@ VQJSaveData LateGame() {
                       .lastShowItemTapMultiplayID = static_cast<int>(data.itemDataTap.size()),
                       .isInit = true};
     data.dateTimeData.loginBounsTime = data.dateTimeData.appEndTime;
+    data.dateTimeData.gamePlayTotalDay = 1;
     return data;
 }
 
