@@ -1,12 +1,32 @@
 #include "server/AddressLimits.h"
 
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
+#include <array>
+#include <span>
 #include <vector>
 
 namespace {
 
+constexpr Quota quotas[] = {Quota::registrations, Quota::likes, Quota::walks, Quota::updates};
+
 std::size_t IndexOf(Quota quota) {
     return static_cast<std::size_t>(quota) - 1;
+}
+
+/// The first 24 bits of an IPv4 address, or the first 64 of an IPv6 one; what can't be read is a network of its own.
+std::string NetworkOf(const std::string& address) {
+    std::array<unsigned char, 16> bytes{};
+    if (inet_pton(AF_INET, address.c_str(), bytes.data()) == 1) {
+        return fmt::format("{}.{}.{}", bytes[0], bytes[1], bytes[2]);
+    }
+    if (inet_pton(AF_INET6, address.c_str(), bytes.data()) == 1) {
+        return fmt::format("{:02x}", fmt::join(std::span(bytes).first(8), ""));
+    }
+    return address;
 }
 
 }  // namespace
@@ -15,6 +35,11 @@ bool AddressLimits::Open(const std::string& address) {
     const std::scoped_lock lock(mutex);
     Buckets& buckets = Of(address, Clock::now());
     if (counts.connections > 0 && buckets.connections >= counts.connections) return false;
+    if (counts.networkConnections > 0) {
+        int& network = networks[NetworkOf(address)];
+        if (network >= counts.networkConnections) return false;
+        ++network;
+    }
     ++buckets.connections;
     return true;
 }
@@ -22,6 +47,10 @@ bool AddressLimits::Open(const std::string& address) {
 void AddressLimits::Close(const std::string& address) {
     const std::scoped_lock lock(mutex);
     --Of(address, Clock::now()).connections;
+    if (counts.networkConnections > 0) {
+        const auto network = networks.find(NetworkOf(address));
+        if (network != networks.end() && --network->second <= 0) networks.erase(network);
+    }
 }
 
 bool AddressLimits::Spend(const std::string& address, Quota quota, Clock::time_point now) {
@@ -45,6 +74,7 @@ int AddressLimits::CountOf(Quota quota) const {
         case Quota::registrations: return counts.registrations;
         case Quota::likes: return counts.likes;
         case Quota::walks: return counts.walks;
+        case Quota::updates: return counts.updates;
         case Quota::none: break;
     }
     return 0;
@@ -55,7 +85,7 @@ AddressLimits::Buckets& AddressLimits::Of(const std::string& address, Clock::tim
     const auto [found, isNew] = addresses.try_emplace(address);
     if (isNew) {
         found->second.filled = now;
-        for (const Quota quota : {Quota::registrations, Quota::likes, Quota::walks}) {
+        for (const Quota quota : quotas) {
             found->second.left[IndexOf(quota)] = CountOf(quota);
         }
     }
@@ -84,7 +114,7 @@ void AddressLimits::Refill(Buckets& buckets, Clock::time_point now) const {
     const double share = std::chrono::duration<double>(now - buckets.filled) / refill;
     if (share <= 0) return;
     buckets.filled = now;
-    for (const Quota quota : {Quota::registrations, Quota::likes, Quota::walks}) {
+    for (const Quota quota : quotas) {
         double& left = buckets.left[IndexOf(quota)];
         left = std::min<double>(CountOf(quota), left + share * CountOf(quota));
     }

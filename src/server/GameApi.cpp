@@ -24,7 +24,7 @@ PlayerProfile ReadProfile(const RequestBody& body, const std::tm& now) {
         throw MalformedRequest("guid must be 64 hexadecimal digits");
     }
     return {.guid = guid,
-            .view = body.Number("view"),
+            .view = body.Views(),
             .streamerName = body.Text("streamerName", longestName),
             .streamerID = body.Integer("streamerID"),
             .message = body.Text("message", longestMessage),
@@ -74,7 +74,7 @@ std::string CountText(std::optional<std::int64_t> count) {
 std::span<const GameApi::Call> GameApi::Calls() {
     static constexpr Call calls[] = {
         {"POST", "reg", &GameApi::Register, Quota::registrations},
-        {"POST", "updateuser", &GameApi::UpdateUser},
+        {"POST", "updateuser", &GameApi::UpdateUser, Quota::updates},
         {"POST", "getranking", &GameApi::GetRanking},
         {"POST", "newarrival", &GameApi::NewArrival},
         {"POST", "getlikeplayer", &GameApi::GetLikePlayer},
@@ -133,7 +133,7 @@ std::string GameApi::GetLikePlayer(const Request& request) {
 }
 
 std::string GameApi::GetPlayerRank(const Request& request) {
-    return std::to_string(Store().RankOf(RequestBody(request.body).Number("view")));
+    return std::to_string(Store().RankOf(RequestBody(request.body).Views()));
 }
 
 std::string GameApi::GetUser(const Request& request) {

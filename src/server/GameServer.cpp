@@ -1,45 +1,70 @@
 #include "server/GameServer.h"
 
+#include <fcntl.h>
+#include <fmt/chrono.h>
 #include <fmt/format.h>
-#include <netdb.h>
-#include <netinet/tcp.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
-#include <poll.h>
-#include <sys/eventfd.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
+#include <atomic>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/stream_traits.hpp>
+#include <boost/beast/core/string.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/ssl/ssl_stream.hpp>
 #include <charconv>
-#include <csignal>
+#include <deque>
+#include <future>
+#include <unordered_set>
 
-#include "server/HttpHead.h"
+#include "server/Query.h"
 #include "server/RequestBody.h"
 
 namespace {
 
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
+using ErrorCode = boost::system::error_code;
 using namespace std::chrono_literals;
 
 constexpr std::size_t longestHead = 8 << 10;
 constexpr std::size_t longestBody = 256 << 10;
-/// How long a refused client may go on sending, so that it reads the refusal before the connection is reset.
+/// What each connection reads at a time.
+constexpr std::size_t readSize = 4 << 10;
+/// What OpenSSL's records take for each connection, coming and going.
+constexpr std::size_t tlsBuffers = 34 << 10;
+/// An answer is sent a piece at a time, each with its own deadline, so that one that keeps being taken has time.
+constexpr std::size_t answerPiece = 16 << 10;
+/// How long a refused or answered client may go on sending, so that it reads its answer before the connection is reset.
 constexpr auto drainingPatience = 1s;
+/// What each byte that has come adds to a request's deadline: a link that moves 1 KB a second never runs out of time.
+constexpr auto timePerByte = 1ms;
+/// How long the server waits to take in a new connection when it has no file left for it.
+constexpr auto outOfFilesPause = 50ms;
 constexpr std::string_view headEnd = "\r\n\r\n";
 
-void FreeContext(ssl_ctx_st* context) {
-    SSL_CTX_free(context);
-}
-
-std::unique_ptr<ssl_ctx_st, void (*)(ssl_ctx_st*)> MakeContext(const ServerSettings& settings) {
-    std::unique_ptr<ssl_ctx_st, void (*)(ssl_ctx_st*)> context(nullptr, FreeContext);
-    if (settings.certificate.empty() && settings.key.empty()) return context;
-    context.reset(SSL_CTX_new(TLS_server_method()));
-    if (!context || !SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION) ||
-        SSL_CTX_use_certificate_chain_file(context.get(), settings.certificate.c_str()) != 1 ||
-        SSL_CTX_use_PrivateKey_file(context.get(), settings.key.c_str(), SSL_FILETYPE_PEM) != 1 ||
-        SSL_CTX_check_private_key(context.get()) != 1) {
+std::optional<asio::ssl::context> MakeContext(const ServerSettings& settings) {
+    if (settings.certificate.empty() && settings.key.empty()) return std::nullopt;
+    std::optional<asio::ssl::context> context(std::in_place, asio::ssl::context::tls_server);
+    SSL_CTX* native = context->native_handle();
+    // Only forward secrecy: TLS 1.3, whose suites all have it, and TLS 1.2 with ephemeral elliptic-curve keys.
+    SSL_CTX_set_options(native, SSL_OP_NO_RENEGOTIATION | SSL_OP_CIPHER_SERVER_PREFERENCE | SSL_OP_NO_COMPRESSION);
+    if (!SSL_CTX_set_min_proto_version(native, TLS1_2_VERSION) ||
+        SSL_CTX_set_cipher_list(native, "ECDHE+AESGCM:ECDHE+CHACHA20") != 1 ||
+        SSL_CTX_use_certificate_chain_file(native, settings.certificate.c_str()) != 1 ||
+        SSL_CTX_use_PrivateKey_file(native, settings.key.c_str(), SSL_FILETYPE_PEM) != 1 ||
+        SSL_CTX_check_private_key(native) != 1) {
         ERR_clear_error();
         throw std::runtime_error("The certificate or its key can't be used");
     }
@@ -53,6 +78,7 @@ std::string_view Reason(int status) {
         case 404: return "Not Found";
         case 429: return "Too Many Requests";
         case 431: return "Request Header Fields Too Large";
+        case 503: return "Service Unavailable";
         default: return "Internal Server Error";
     }
 }
@@ -64,21 +90,20 @@ std::string ResponseText(int status, std::string_view text) {
         status, Reason(status), text.size(), text);
 }
 
-/// A write to a client that has hung up fails with EPIPE instead of stopping the process.
-void IgnoreBrokenPipes() {
-    sigset_t pipes;
-    sigemptyset(&pipes);
-    sigaddset(&pipes, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipes, nullptr);
+std::string AddressOf(const tcp::endpoint& peer) {
+    const asio::ip::address address = peer.address();
+    if (address.is_v6() && address.to_v6().is_v4_mapped()) {
+        return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()).to_string();
+    }
+    return address.to_string();
 }
 
-std::string AddressOf(const sockaddr_storage& peer, socklen_t size) {
-    char host[NI_MAXHOST] = "";
-    getnameinfo(reinterpret_cast<const sockaddr*>(&peer), size, host, sizeof host, nullptr, 0, NI_NUMERICHOST);
-    return host;
+void CloseOnExec(int socket) {
+    fcntl(socket, F_SETFD, fcntl(socket, F_GETFD) | FD_CLOEXEC);
 }
 
-std::size_t MostArriving() {
+std::size_t MostConnections(const ServerSettings& settings) {
+    if (settings.mostConnections > 0) return settings.mostConnections;
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
     return std::clamp<rlim_t>(files.rlim_cur / 2, 16, 4096);
@@ -102,10 +127,11 @@ Answer Serve(GameApi& api, const GameApi::Call& call, const GameApi::Request& re
 
 /// 0 without a Content-Length. Empty unless each Content-Length is the same plain number, since a body whose end is
 /// in doubt is read as one thing here and as another by whatever passed it on.
-std::optional<std::uint64_t> BodyLength(const HttpHead& head) {
+std::optional<std::uint64_t> BodyLength(const http::request<http::string_body>& request) {
     std::optional<std::uint64_t> length;
-    for (const auto& [name, value] : head.headers) {
-        if (name != "content-length") continue;
+    for (const auto& field : request) {
+        if (!beast::iequals(field.name_string(), "content-length")) continue;
+        const std::string_view value = field.value();
         std::uint64_t read = 0;
         const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), read);
         if (error != std::errc() || end != value.data() + value.size() || (length && *length != read)) {
@@ -116,13 +142,17 @@ std::optional<std::uint64_t> BodyLength(const HttpHead& head) {
     return length.value_or(0);
 }
 
-/// Whether those bytes of the head that begins the text could be HTTP: no control characters but tabs, and each line
-/// ended by CRLF. Each byte is judged with the one before it, so a CR at the end waits for the next.
+/// Whether those bytes of the head that begins the text could be HTTP: no control characters but tabs, each line ended
+/// by CRLF, and none folded onto the one before. Each byte is judged with the one before it, so a CR at the end waits
+/// for the next.
 bool CouldBeHead(std::string_view text, std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) {
         const unsigned char c = text[i];
         const bool isAfterCr = i > 0 && text[i - 1] == '\r';
-        if ((c < ' ' && c != '\t' && c != '\r' && c != '\n') || c == 0x7f || (c == '\n') != isAfterCr) return false;
+        const bool isFolded = (c == ' ' || c == '\t') && i > 0 && text[i - 1] == '\n';
+        if ((c < ' ' && c != '\t' && c != '\r' && c != '\n') || c == 0x7f || (c == '\n') != isAfterCr || isFolded) {
+            return false;
+        }
     }
     return true;
 }
@@ -131,356 +161,564 @@ std::string PathOf(const GameApi::Call& call) {
     return fmt::format("/api/wzq/Wzqapi/{}", call.name);
 }
 
-}  // namespace
+/// Threads that run what they are given, in order.
+class Pool {
+public:
+    Pool() = default;
+    Pool(const Pool&) = delete;
+    Pool& operator=(const Pool&) = delete;
+    ~Pool() { Stop(); }
 
-struct GameServer::Connection {
-    Connection(int socket, AddressLimits& limits) : socket(socket), limits(limits) {}
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-    ~Connection() {
-        if (isCounted) limits.Close(address);
-        tls.reset();
-        close(socket);
+    /// Throws, with none left running, if one of them can't start.
+    void Start(int count) {
+        try {
+            for (int i = 0; i < count; ++i) threads.emplace_back([this] { Work(); });
+        } catch (...) {
+            Stop();
+            throw;
+        }
+    }
+    void Post(std::function<void()> task) {
+        {
+            const std::scoped_lock lock(mutex);
+            tasks.push_back(std::move(task));
+        }
+        arrived.notify_one();
+    }
+    /// Once what has been given is done.
+    void Stop() {
+        {
+            const std::scoped_lock lock(mutex);
+            isClosing = true;
+        }
+        arrived.notify_all();
+        threads.clear();
     }
 
-    /// Sends what fits of the answer without waiting, and ends the connection's side once it is all sent. False while
-    /// the rest waits for the client to take some; true once it is done with, sent or failed.
-    bool Reply() {
-        while (answered < answer.size()) {
-            const std::string_view rest = std::string_view(answer).substr(answered);
-            std::size_t sent = 0;
-            if (tls) {
-                // On a retry, the same bytes again, as TLS wants.
-                if (SSL_write_ex(tls.get(), rest.data(), rest.size(), &sent) != 1) {
-                    const int error = SSL_get_error(tls.get(), 0);
-                    ERR_clear_error();
-                    return error != SSL_ERROR_WANT_WRITE;
-                }
-            } else {
-                const ssize_t count = send(socket, rest.data(), rest.size(), MSG_NOSIGNAL);
-                if (count < 0 && errno == EINTR) continue;
-                if (count < 0) return errno != EAGAIN && errno != EWOULDBLOCK;
-                sent = count;
-            }
-            answered += sent;
+private:
+    void Work() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            arrived.wait(lock, [this] { return !tasks.empty() || isClosing; });
+            if (tasks.empty()) return;
+            const std::function<void()> task = std::move(tasks.front());
+            tasks.pop_front();
+            lock.unlock();
+            task();
+            lock.lock();
         }
-        if (tls) {
-            SSL_shutdown(tls.get());
-            ERR_clear_error();
-        } else {
-            shutdown(socket, SHUT_WR);
-        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable arrived;
+    std::deque<std::function<void()>> tasks;
+    bool isClosing = false;
+    std::vector<std::jthread> threads;
+};
+
+/// The bytes that the server holds for its connections, bounded.
+class Budget {
+public:
+    explicit Budget(std::size_t most) : most(most) {}
+
+    /// False, and nothing taken, if they would go over.
+    bool Take(std::size_t bytes) {
+        std::size_t now = used.load();
+        do {
+            if (bytes > most - std::min(most, now)) return false;
+        } while (!used.compare_exchange_weak(now, now + bytes));
         return true;
     }
+    /// Even over the bound, for what is already held.
+    void Add(std::size_t bytes) { used += bytes; }
+    void Give(std::size_t bytes) { used -= bytes; }
 
-    /// Sends what fits without waiting.
-    void Offer(std::string_view text) {
-        if (tls) {
-            std::size_t sent = 0;
-            SSL_write_ex(tls.get(), text.data(), text.size(), &sent);
-            ERR_clear_error();
+private:
+    const std::size_t most;
+    std::atomic<std::size_t> used = 0;
+};
+
+/// A connection, from its first byte to its last.
+class Exchange {
+public:
+    virtual ~Exchange() = default;
+    /// Closes it unless its request has arrived whole; from any thread.
+    virtual void Drop() = 0;
+};
+
+}  // namespace
+
+struct GameServer::Front {
+    explicit Front(const ServerSettings& settings);
+    Front(const Front&) = delete;
+    Front& operator=(const Front&) = delete;
+
+    int Bind();
+    void Start();
+    /// Once every answer has been sent or has run out of time; whatever was started.
+    void Stop();
+    void Accept();
+    void Admit(tcp::socket socket);
+    void Log(std::string_view address, std::string_view call, int status, Clock::time_point start) const;
+    /// False if the server is full or stopping; otherwise the exchange is counted until it ends.
+    bool Enter(Exchange& exchange);
+    void Leave(Exchange& exchange);
+
+    GameApi api;
+    const ServerSettings settings;
+    AddressLimits limits;
+    Budget budget;
+    const std::size_t mostConnections;
+
+    std::mutex mutex;
+    std::condition_variable ended;
+    std::unordered_set<Exchange*> exchanges;
+    bool isStopped = false;
+
+    Pool readers;
+    Pool writers;
+    asio::io_context io;
+    std::optional<asio::ssl::context> tls;
+    asio::strand<asio::io_context::executor_type> accepting;
+    tcp::acceptor acceptor;
+    asio::steady_timer pause;
+    std::string baseUrl;
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work;
+    std::vector<std::jthread> threads;
+    bool isAccepting = false;
+};
+
+namespace {
+
+template <class Stream>
+class Session final : public Exchange, public std::enable_shared_from_this<Session<Stream>> {
+public:
+    static constexpr bool isTls = !std::is_same_v<Stream, beast::tcp_stream>;
+
+    Session(GameServer::Front& front, tcp::socket socket, std::string address, std::size_t reserved)
+        : front(front), stream(MakeStream(front, std::move(socket))), address(std::move(address)), reserved(reserved) {
+        parser.header_limit(longestHead);
+        parser.body_limit(longestBody);
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session() override {
+        front.Leave(*this);
+        front.limits.Close(address);
+        front.budget.Give(reserved);
+    }
+
+    void Begin() {
+        if constexpr (isTls) {
+            Tcp().expires_at(start + front.settings.patience);
+            stream.async_handshake(asio::ssl::stream_base::server, [self = this->shared_from_this()](ErrorCode error) {
+                if (!error) self->Read();
+            });
         } else {
-            [[maybe_unused]] const ssize_t sent = send(socket, text.data(), text.size(), MSG_NOSIGNAL);
+            Read();
         }
     }
 
-    struct FreeTls {
-        void operator()(SSL* tls) const { SSL_free(tls); }
-    };
+    void Drop() override {
+        // Empty while it is being destroyed.
+        std::shared_ptr<Session> self = this->weak_from_this().lock();
+        if (!self) return;
+        asio::post(Tcp().get_executor(), [self = std::move(self)] {
+            if (self->state != State::answering) self->Tcp().close();
+        });
+    }
 
-    const int socket;
-    AddressLimits& limits;
-    std::string address;
-    bool isCounted = false;
-    std::unique_ptr<SSL, FreeTls> tls;
-    Clock::time_point deadline;
-    std::string received;
-    /// Where the body begins; 0 until the head has come.
+    auto Executor() { return Tcp().get_executor(); }
+
+private:
+    enum class State { arriving, answering, closing };
+
+    static Stream MakeStream(GameServer::Front& front, tcp::socket socket) {
+        if constexpr (isTls) {
+            return Stream(beast::tcp_stream(std::move(socket)), *front.tls);
+        } else {
+            return Stream(std::move(socket));
+        }
+    }
+
+    beast::tcp_stream& Tcp() { return beast::get_lowest_layer(stream); }
+
+    /// A byte at least every so often, and at least a kilobyte a second on top of the first few.
+    Clock::time_point Deadline() const {
+        const auto earned = static_cast<std::int64_t>(moved) * timePerByte;
+        return std::min(last + front.settings.patience, start + front.settings.patience + earned);
+    }
+
+    void Read() {
+        Tcp().expires_at(Deadline());
+        stream.async_read_some(asio::buffer(chunk),
+                               [self = this->shared_from_this()](ErrorCode error, std::size_t count) {
+                                   if (error) return;
+                                   self->moved += count;
+                                   self->last = Clock::now();
+                                   self->Take(std::string_view(self->chunk.data(), count));
+                               });
+    }
+
+    void Take(std::string_view bytes) {
+        if (!parser.is_header_done()) {
+            if (!front.budget.Take(bytes.size())) return Refuse(503, "the server is busy");
+            reserved += bytes.size();
+            const std::size_t before = head.size();
+            head.append(bytes);
+            // Only the new bytes, and the three before them, can complete the head. What no head holds, as when TLS
+            // is spoken to a plain port, is refused at once rather than waited on.
+            const std::size_t end = head.find(headEnd, before - std::min<std::size_t>(before, 3));
+            const std::size_t headSize = end == std::string::npos ? head.size() : end + headEnd.size();
+            if (!CouldBeHead(head, before, headSize)) return Refuse(400, "the request must be HTTP/1");
+            if (headSize > longestHead) return Refuse(431, "the head must be shorter");
+            if (end == std::string::npos) return Read();
+            ErrorCode error;
+            parser.put(asio::buffer(head.data(), headSize), error);
+            if (error || !parser.is_header_done()) return Refuse(400, "the request must be HTTP/1");
+            if (!Route()) return;
+            bodyStart = headSize;
+            if (IsContinueAwaited()) {
+                answer = "HTTP/1.1 100 Continue\r\n\r\n";
+                Tcp().expires_at(Deadline());
+                asio::async_write(stream, asio::buffer(answer),
+                                  [self = this->shared_from_this()](ErrorCode failure, std::size_t) {
+                                      if (!failure)
+                                          self->TakeBody(std::string_view(self->head).substr(self->bodyStart));
+                                  });
+                return;
+            }
+            bytes = std::string_view(head).substr(headSize);
+        }
+        TakeBody(bytes);
+    }
+
+    void TakeBody(std::string_view bytes) {
+        while (!bytes.empty() && !parser.is_done()) {
+            ErrorCode error;
+            const std::size_t used = parser.put(asio::buffer(bytes.data(), bytes.size()), error);
+            if (error == http::error::need_more) error = {};
+            if (error) return Refuse(400, "the body must be shorter, and sent as it is");
+            if (used == 0) break;
+            bytes.remove_prefix(used);
+        }
+        // What follows the body is not read as a request of its own.
+        if (parser.is_done()) return Dispatch();
+        Read();
+    }
+
+    /// False if the head has been refused; otherwise the body is awaited, its length held from the budget.
+    bool Route() {
+        const http::request<http::string_body>& request = parser.get();
+        const std::string_view target = request.target();
+        if (!target.starts_with('/') || (request.version() != 10 && request.version() != 11)) {
+            Refuse(400, "the request must be HTTP/1");
+            return false;
+        }
+        const std::size_t queryStart = target.find('?');
+        if (queryStart != std::string_view::npos) query = target.substr(queryStart + 1);
+        const auto calls = GameApi::Calls();
+        const auto found = std::ranges::find(calls, target.substr(0, queryStart), PathOf);
+        const std::optional<std::uint64_t> length = BodyLength(request);
+        const bool isBounded = request.find(http::field::transfer_encoding) == request.end() &&
+                               request.find(http::field::content_encoding) == request.end() && length &&
+                               *length <= longestBody;
+        if (found == calls.end()) {
+            Refuse(404, "error");
+        } else if (request.method_string() != found->method) {
+            call = &*found;
+            Refuse(400, fmt::format("the method must be {}", found->method));
+        } else if (!isBounded) {
+            // The body of a call is JSON, sent as it is; anything else would have to be read or unpacked without
+            // bound.
+            call = &*found;
+            Refuse(400, "the body must be shorter, and sent as it is");
+        } else if (!front.budget.Take(*length)) {
+            call = &*found;
+            Refuse(503, "the server is busy");
+        } else {
+            call = &*found;
+            reserved += *length;
+            return true;
+        }
+        return false;
+    }
+
+    bool IsContinueAwaited() const {
+        const auto expectation = parser.get().find(http::field::expect);
+        const std::uint64_t length = parser.content_length().value_or(0);
+        return expectation != parser.get().end() && beast::iequals(expectation->value(), "100-continue") &&
+               head.size() - bodyStart < length;
+    }
+
+    void Dispatch() {
+        state = State::answering;
+        if (!front.limits.Spend(address, call->quota, Clock::now())) return Reply({429, "error"});
+        // Those that need no database are answered at once, and reads wait for no write.
+        if (front.settings.isUnderMaintenance || call->name == "getnow" || call->name == "getref") {
+            return Reply(Answered());
+        }
+        (call->quota == Quota::none ? front.readers : front.writers).Post([self = this->shared_from_this()] {
+            Answer answer = self->Answered();
+            asio::post(self->Tcp().get_executor(),
+                       [self, answer = std::move(answer)]() mutable { self->Reply(std::move(answer)); });
+        });
+    }
+
+    Answer Answered() {
+        const std::string targetid = QueryParameter(query, "targetid");
+        return Serve(front.api, *call, {.body = parser.get().body(), .targetid = targetid});
+    }
+
+    void Reply(Answer reply) {
+        front.Log(address, call->name, reply.status, start);
+        Send(ResponseText(reply.status, reply.text));
+    }
+
+    void Refuse(int status, std::string_view text) {
+        state = State::closing;
+        front.Log(address, call ? call->name : "-", status, start);
+        Send(ResponseText(status, text));
+    }
+
+    void Send(std::string text) {
+        front.budget.Add(text.size());
+        reserved += text.size();
+        answer = std::move(text);
+        start = last = Clock::now();
+        moved = 0;
+        SendMore();
+    }
+
+    void SendMore() {
+        if (answered == answer.size()) return Finish();
+        Tcp().expires_at(Deadline());
+        const std::size_t size = std::min(answerPiece, answer.size() - answered);
+        asio::async_write(stream, asio::buffer(answer.data() + answered, size),
+                          [self = this->shared_from_this()](ErrorCode error, std::size_t count) {
+                              if (error) return;
+                              self->answered += count;
+                              self->moved += count;
+                              self->last = Clock::now();
+                              self->SendMore();
+                          });
+    }
+
+    /// Tells the client that the answer is whole, and reads what it still sends until it hangs up, so that the answer
+    /// isn't lost to a reset.
+    void Finish() {
+        state = State::closing;
+        drainEnd = Clock::now() + drainingPatience;
+        if constexpr (isTls) {
+            if (call && parser.is_done()) {
+                Tcp().expires_at(drainEnd);
+                stream.async_shutdown([self = this->shared_from_this()](ErrorCode) {});
+                return;
+            }
+        }
+        ErrorCode error;
+        Tcp().socket().shutdown(tcp::socket::shutdown_send, error);
+        Drain();
+    }
+
+    void Drain() {
+        Tcp().expires_at(drainEnd);
+        stream.async_read_some(asio::buffer(chunk), [self = this->shared_from_this()](ErrorCode error, std::size_t) {
+            if (!error) self->Drain();
+        });
+    }
+
+    GameServer::Front& front;
+    Stream stream;
+    const std::string address;
+    /// Held from the budget.
+    std::size_t reserved;
+    State state = State::arriving;
+    /// Of the request, and then of the answer.
+    Clock::time_point start = Clock::now();
+    Clock::time_point last = start;
+    std::size_t moved = 0;
+    Clock::time_point drainEnd;
+    std::array<char, readSize> chunk;
+    std::string head;
     std::size_t bodyStart = 0;
-    std::size_t bodyLength = 0;
+    http::request_parser<http::string_body> parser;
     const GameApi::Call* call = nullptr;
-    HttpHead head;
-    bool wantsToWrite = false;
-    /// Refused, and reading only so as to close cleanly.
-    bool isDraining = false;
-    /// Answered, and sending the answer.
-    bool isReplying = false;
+    std::string query;
     std::string answer;
     std::size_t answered = 0;
 };
 
-GameServer::GameServer(const ServerSettings& settings)
+}  // namespace
+
+GameServer::Front::Front(const ServerSettings& settings)
     : api(settings),
       settings(settings),
       limits({.connections = settings.connectionsPerAddress,
               .registrations = settings.registrations,
               .likes = settings.likes,
-              .walks = settings.walks}),
-      tls(MakeContext(settings)) {
+              .walks = settings.walks,
+              .updates = settings.updates,
+              .networkConnections = settings.connectionsPerNetwork}),
+      budget(settings.bufferedBytes),
+      mostConnections(MostConnections(settings)),
+      tls(MakeContext(settings)),
+      accepting(asio::make_strand(io)),
+      acceptor(accepting),
+      pause(accepting) {
     const int port = Bind();
-    wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     const bool isIpv6 = settings.host.find(':') != std::string::npos;
     baseUrl = fmt::format("{}://{}:{}/api/", tls ? "https" : "http", isIpv6 ? "[" + settings.host + "]" : settings.host,
                           port);
-    for (int i = 0; i < std::max(1, settings.workers); ++i) workers.emplace_back([this] { Work(); });
-    gatherer = std::jthread([this] { Gather(); });
+}
+
+int GameServer::Front::Bind() {
+    const std::string failure = fmt::format("Can't listen on {} port {}", settings.host, settings.port);
+    ErrorCode error;
+    tcp::resolver resolver(io);
+    const auto found = resolver.resolve(settings.host, std::to_string(settings.port),
+                                        tcp::resolver::passive | tcp::resolver::numeric_service, error);
+    if (error || found.empty()) throw std::runtime_error(failure);
+    const tcp::endpoint endpoint = *found.begin();
+    // Not SO_REUSEPORT, which would let two servers share a port, each with a part of the players.
+    acceptor.open(endpoint.protocol(), error);
+    if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+    if (!error) acceptor.bind(endpoint, error);
+    if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
+    if (error) throw std::runtime_error(failure);
+    CloseOnExec(acceptor.native_handle());
+    return acceptor.local_endpoint().port();
+}
+
+void GameServer::Front::Start() {
+    readers.Start(std::max(1, settings.workers));
+    writers.Start(std::max(1, settings.workers));
+    work.emplace(io.get_executor());
+    for (int i = 0; i < std::max(1, settings.threads); ++i) {
+        threads.emplace_back([this] {
+            while (true) {
+                try {
+                    io.run();
+                    return;
+                } catch (const std::exception& failure) {
+                    fmt::print(stderr, "The game server's thread went on after: {}\n", failure.what());
+                }
+            }
+        });
+    }
+    isAccepting = true;
+    asio::post(accepting, [this] { Accept(); });
+}
+
+void GameServer::Front::Stop() {
+    ErrorCode error;
+    if (isAccepting) {
+        std::promise<void> closed;
+        asio::post(accepting, [&] {
+            ErrorCode ignored;
+            acceptor.close(ignored);
+            pause.cancel();
+            closed.set_value();
+        });
+        closed.get_future().wait();
+        isAccepting = false;
+    } else {
+        acceptor.close(error);
+    }
+    {
+        std::unique_lock lock(mutex);
+        isStopped = true;
+        // What has not arrived whole never will be answered; the answers are sent, each by its deadline.
+        for (Exchange* exchange : exchanges) exchange->Drop();
+        ended.wait(lock, [this] { return exchanges.empty(); });
+    }
+    readers.Stop();
+    writers.Stop();
+    work.reset();
+    io.stop();
+    threads.clear();
+}
+
+void GameServer::Front::Accept() {
+    acceptor.async_accept(asio::make_strand(io), [this](ErrorCode error, tcp::socket socket) {
+        if (!acceptor.is_open() || error == asio::error::operation_aborted) return;
+        if (error == asio::error::no_descriptors || error == asio::error::no_buffer_space ||
+            error == asio::error::no_memory || error.value() == ENFILE) {
+            // Out of files: the connections that hold them are answered, and new ones wait to be taken in.
+            pause.expires_after(outOfFilesPause);
+            pause.async_wait([this](ErrorCode failure) {
+                if (!failure) Accept();
+            });
+            return;
+        }
+        if (!error) Admit(std::move(socket));
+        Accept();
+    });
+}
+
+void GameServer::Front::Admit(tcp::socket socket) {
+    ErrorCode error;
+    const tcp::endpoint peer = socket.remote_endpoint(error);
+    if (error) return;
+    CloseOnExec(socket.native_handle());
+    socket.set_option(tcp::no_delay(true), error);
+    std::string address = AddressOf(peer);
+    // A newcomer that doesn't fit is closed at once; those already in are never pushed out for it.
+    const std::size_t reserved = readSize + (tls ? tlsBuffers : 0);
+    if (!limits.Open(address)) return;
+    if (!budget.Take(reserved)) {
+        limits.Close(address);
+        return;
+    }
+    const auto begin = [&](auto session) {
+        if (!Enter(*session)) return;
+        asio::post(session->Executor(), [session] { session->Begin(); });
+    };
+    if (tls) {
+        begin(std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(*this, std::move(socket), address,
+                                                                              reserved));
+    } else {
+        begin(std::make_shared<Session<beast::tcp_stream>>(*this, std::move(socket), address, reserved));
+    }
+}
+
+bool GameServer::Front::Enter(Exchange& exchange) {
+    const std::scoped_lock lock(mutex);
+    if (isStopped || exchanges.size() >= mostConnections) return false;
+    exchanges.insert(&exchange);
+    return true;
+}
+
+void GameServer::Front::Leave(Exchange& exchange) {
+    const std::scoped_lock lock(mutex);
+    if (exchanges.erase(&exchange) != 0 && exchanges.empty()) ended.notify_all();
+}
+
+void GameServer::Front::Log(std::string_view address, std::string_view call, int status,
+                            Clock::time_point start) const {
+    if (!settings.log) return;
+    const auto taken = std::chrono::duration<double, std::milli>(Clock::now() - start);
+    settings.log(fmt::format("{:%Y-%m-%dT%H:%M:%SZ} {} {} {} {:.0f}", fmt::gmtime(std::time(nullptr)), address, call,
+                             status, taken.count()));
+}
+
+GameServer::GameServer(const ServerSettings& settings) : front(std::make_unique<Front>(settings)) {
+    try {
+        front->Start();
+    } catch (...) {
+        front->Stop();
+        throw;
+    }
 }
 
 GameServer::~GameServer() {
-    {
-        const std::scoped_lock lock(mutex);
-        stop = Stop::takingNoMore;
-        Wake();
-    }
-    // They finish once the gatherer has passed on the last request.
-    workers.clear();
-    {
-        const std::scoped_lock lock(mutex);
-        stop = Stop::lastAnswers;
-        Wake();
-    }
-    gatherer.join();
-    if (listener >= 0) close(listener);
-    close(wake);
+    front->Stop();
 }
 
-void GameServer::Wake() {
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const ssize_t written = write(wake, &one, sizeof one);
+const std::string& GameServer::BaseUrl() const {
+    return front->baseUrl;
 }
 
-int GameServer::Bind() {
-    const addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
-    addrinfo* found = nullptr;
-    const std::string port = std::to_string(settings.port);
-    const std::string failure = fmt::format("Can't listen on {} port {}", settings.host, settings.port);
-    if (getaddrinfo(settings.host.c_str(), port.c_str(), &hints, &found) != 0) throw std::runtime_error(failure);
-    const std::unique_ptr<addrinfo, void (*)(addrinfo*)> addresses(found, freeaddrinfo);
-
-    listener = socket(found->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    // Not SO_REUSEPORT, which would let two servers share a port, each with a part of the players.
-    const int on = 1;
-    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    sockaddr_storage bound{};
-    socklen_t size = sizeof bound;
-    if (listener < 0 || bind(listener, found->ai_addr, found->ai_addrlen) != 0 || listen(listener, SOMAXCONN) != 0 ||
-        getsockname(listener, reinterpret_cast<sockaddr*>(&bound), &size) != 0) {
-        if (listener >= 0) close(listener);
-        throw std::runtime_error(failure);
-    }
-    return ntohs(bound.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(bound).sin6_port
-                                             : reinterpret_cast<const sockaddr_in&>(bound).sin_port);
-}
-
-void GameServer::Gather() {
-    IgnoreBrokenPipes();
-    Arriving arriving;
-    std::vector<pollfd> polled;
-    bool isLeaving = false;
-    while (true) {
-        polled.assign({{listener, POLLIN, 0}, {wake, POLLIN, 0}});
-        Clock::time_point soonest = Clock::now() + 1s;
-        for (const auto& connection : arriving) {
-            const bool isWriting = connection->isReplying || connection->wantsToWrite;
-            polled.push_back({connection->socket, static_cast<short>(isWriting ? POLLOUT : POLLIN), 0});
-            soonest = std::min(soonest, connection->deadline);
-        }
-        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(soonest - Clock::now());
-        poll(polled.data(), polled.size(), static_cast<int>(std::max<std::int64_t>(0, wait.count())));
-
-        const Clock::time_point now = Clock::now();
-        auto index = polled.begin() + 2;
-        for (auto connection = arriving.begin(); connection != arriving.end(); ++index) {
-            const bool isOpen =
-                (index->revents == 0 || ((*connection)->isReplying ? !(*connection)->Reply() : Receive(*connection))) &&
-                now < (*connection)->deadline;
-            connection = isOpen ? std::next(connection) : arriving.erase(connection);
-        }
-        if (polled[1].revents != 0) {
-            std::uint64_t count = 0;
-            [[maybe_unused]] const ssize_t read = ::read(wake, &count, sizeof count);
-            const std::scoped_lock lock(mutex);
-            for (std::unique_ptr<Connection>& connection : replying) {
-                connection->isReplying = true;
-                connection->deadline = now + settings.patience;
-                arriving.push_back(std::move(connection));
-            }
-            replying.clear();
-            if (stop != Stop::no && listener >= 0) {
-                // New connections are refused, and what has not arrived whole never will be answered.
-                close(listener);
-                listener = -1;
-                std::erase_if(arriving, [](const auto& connection) { return !connection->isReplying; });
-                isClosing = true;
-                arrived.notify_all();
-            }
-            isLeaving = stop == Stop::lastAnswers;
-        }
-        // Only answers are left by then, each sent or dropped by its deadline.
-        if (isLeaving && arriving.empty()) return;
-        if (listener >= 0 && polled[0].revents != 0) Accept(arriving);
-    }
-}
-
-void GameServer::Accept(Arriving& arriving) {
-    static const std::size_t mostArriving = MostArriving();
-    // Only so many at a time, and far fewer than may be arriving: a flood of new connections must neither push out
-    // those that have just come before they have been read, nor keep the server from stopping.
-    for (std::size_t accepted = 0; accepted < mostArriving / 8; ++accepted) {
-        sockaddr_storage peer{};
-        socklen_t size = sizeof peer;
-        const int socket = accept4(listener, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (socket < 0) {
-            // Out of files: the connection that has been arriving longest gives way.
-            if ((errno == EMFILE || errno == ENFILE) && !arriving.empty()) {
-                arriving.pop_front();
-                continue;
-            }
-            return;
-        }
-        auto connection = std::make_unique<Connection>(socket, limits);
-        connection->address = AddressOf(peer, size);
-        connection->isCounted = limits.Open(connection->address);
-        if (!connection->isCounted) continue;
-        if (arriving.size() >= mostArriving) arriving.pop_front();
-
-        const int on = 1;
-        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-        connection->deadline = Clock::now() + settings.patience;
-        if (tls) {
-            connection->tls.reset(SSL_new(tls.get()));
-            if (!connection->tls) continue;
-            SSL_set_fd(connection->tls.get(), socket);
-            SSL_set_accept_state(connection->tls.get());
-        }
-        arriving.push_back(std::move(connection));
-    }
-}
-
-bool GameServer::Receive(std::unique_ptr<Connection>& pointer) {
-    Connection& connection = *pointer;
-    std::array<char, 16 << 10> buffer;
-    for (int reads = 0;; ++reads) {
-        std::size_t count = 0;
-        if (connection.tls) {
-            if (SSL_read_ex(connection.tls.get(), buffer.data(), buffer.size(), &count) != 1) {
-                const int error = SSL_get_error(connection.tls.get(), 0);
-                ERR_clear_error();
-                connection.wantsToWrite = error == SSL_ERROR_WANT_WRITE;
-                return error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE;
-            }
-        } else {
-            const ssize_t read = recv(connection.socket, buffer.data(), buffer.size(), 0);
-            if (read < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
-            if (read == 0) return false;
-            count = read;
-        }
-        // What a refused client goes on sending is thrown away a little at a time, so that it can't keep the others
-        // waiting for as long as it sends.
-        if (connection.isDraining) {
-            if (reads >= 4) return true;
-            continue;
-        }
-
-        connection.received.append(buffer.data(), count);
-        if (connection.bodyStart == 0 && !FindHead(connection, count)) {
-            // Refused. A plain connection is drained, so that the client reads the refusal before it is reset.
-            if (connection.tls) return false;
-            shutdown(connection.socket, SHUT_WR);
-            connection.isDraining = true;
-            connection.received = {};
-            connection.deadline = Clock::now() + drainingPatience;
-        } else if (connection.bodyStart != 0 &&
-                   connection.received.size() >= connection.bodyStart + connection.bodyLength) {
-            connection.received.resize(connection.bodyStart + connection.bodyLength);
-            {
-                const std::scoped_lock lock(mutex);
-                queue.push_back(std::move(pointer));
-            }
-            arrived.notify_one();
-            return false;
-        }
-    }
-}
-
-bool GameServer::FindHead(Connection& connection, std::size_t count) {
-    // Only the new bytes, and the three before them, can complete the head.
-    const std::size_t from = connection.received.size() - std::min(connection.received.size(), count + 3);
-    const std::size_t end = connection.received.find(headEnd, from);
-    // What no head holds, as when TLS is spoken to a plain port, is refused at once rather than waited on.
-    const std::size_t headSize = end == std::string::npos ? connection.received.size() : end + headEnd.size();
-    if (!CouldBeHead(connection.received, connection.received.size() - count, headSize)) {
-        connection.Offer(ResponseText(400, "the request must be HTTP/1"));
-        return false;
-    }
-    if (end == std::string::npos && connection.received.size() <= longestHead) return true;
-    if (end == std::string::npos || end + headEnd.size() > longestHead) {
-        connection.Offer(ResponseText(431, "the head must be shorter"));
-        return false;
-    }
-    connection.bodyStart = end + headEnd.size();
-    return Route(connection);
-}
-
-bool GameServer::Route(Connection& connection) {
-    std::optional<HttpHead> head =
-        HttpHead::Read(std::string_view(connection.received).substr(0, connection.bodyStart));
-    if (!head) {
-        connection.Offer(ResponseText(400, "the request must be HTTP/1"));
-        return false;
-    }
-    const auto calls = GameApi::Calls();
-    const auto call = std::ranges::find(calls, head->path, PathOf);
-    const std::optional<std::uint64_t> length = BodyLength(*head);
-    const bool isBounded =
-        !head->Has("transfer-encoding") && !head->Has("content-encoding") && length && *length <= longestBody;
-    if (call == calls.end()) {
-        connection.Offer(ResponseText(404, "error"));
-    } else if (head->method != call->method) {
-        connection.Offer(ResponseText(400, fmt::format("the method must be {}", call->method)));
-    } else if (!isBounded) {
-        // The body of a call is JSON, sent as it is; anything else would have to be read or unpacked without bound.
-        connection.Offer(ResponseText(400, "the body must be shorter, and sent as it is"));
-    } else {
-        connection.call = &*call;
-        connection.bodyLength = *length;
-        std::string expectation(head->Header("expect"));
-        std::ranges::transform(expectation, expectation.begin(), [](unsigned char c) { return std::tolower(c); });
-        if (expectation == "100-continue" && connection.received.size() < connection.bodyStart + *length) {
-            connection.Offer("HTTP/1.1 100 Continue\r\n\r\n");
-        }
-        connection.head = std::move(*head);
-        return true;
-    }
-    return false;
-}
-
-void GameServer::Work() {
-    IgnoreBrokenPipes();
-    std::unique_lock lock(mutex);
-    while (true) {
-        arrived.wait(lock, [this] { return !queue.empty() || isClosing; });
-        if (queue.empty()) return;
-        std::unique_ptr<Connection> connection = std::move(queue.front());
-        queue.pop_front();
-        lock.unlock();
-        if (Answer(*connection)) connection.reset();
-        lock.lock();
-        if (connection) {
-            replying.push_back(std::move(connection));
-            Wake();
-        }
-    }
-}
-
-bool GameServer::Answer(Connection& connection) {
-    const GameApi::Call& call = *connection.call;
-    const std::string targetid = connection.head.Parameter("targetid");
-    const std::string_view body = std::string_view(connection.received).substr(connection.bodyStart);
-    // Refused as any call is, which the game reads as "error".
-    const auto [status, text] = limits.Spend(connection.address, call.quota, Clock::now())
-                                    ? Serve(api, call, {.body = body, .targetid = targetid})
-                                    : ::Answer{429, "error"};
-    connection.answer = ResponseText(status, text);
-    return connection.Reply();
+PlayerStore& GameServer::Store() {
+    return front->api.Store();
 }

@@ -35,8 +35,10 @@ bool IsShallow(std::string_view text) {
     return true;
 }
 
-/// Refuses a deep nesting before any of it is parsed.
+/// Refuses a deep nesting before any of it is parsed, and a NUL, which JSON never holds as it is and the parser would
+/// take for the end, leaving what follows unread.
 nlohmann::json Parsed(std::string_view text) {
+    Require(text.find('\0') == std::string_view::npos, "the body", "one JSON value and nothing after it");
     Require(IsShallow(text), "the body", fmt::format("nested at most {} deep", deepest));
     return nlohmann::json::parse(text, nullptr, false);
 }
@@ -60,6 +62,12 @@ double RequestBody::Number(const char* name) const {
     const nlohmann::json& value = Member(name);
     Require(value.is_number(), name, "a number");
     return value.get<double>();
+}
+
+double RequestBody::Views() const {
+    const double views = Number("view");
+    Require(views >= 0, "view", "0 or more");
+    return views;
 }
 
 std::string RequestBody::Text(const char* name, std::size_t mostBytes) const {

@@ -18,6 +18,8 @@ public:
     /// Within 32 bits.
     std::int64_t Integer(const char* name) const;
     double Number(const char* name) const;
+    /// The `view` member, which no player has fewer than none of.
+    double Views() const;
     /// Null reads as the empty text.
     std::string Text(const char* name, std::size_t mostBytes) const;
 

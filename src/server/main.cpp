@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <csignal>
+#include <mutex>
 
 #include "server/GameServer.h"
 #include "server/Loopback.h"
@@ -16,11 +17,22 @@ constexpr const char* usage = R"(Usage: glowreach-server [options]
   --key FILE       ...and this PEM private key
   --maintenance    answer every call with "maintenance"
   --connections N  the connections that one address may hold at once (16)
-  --registrations N, --likes N, --walks N
-                   the registrations, likes and move logs that one address may send at once, and again
-                   in each ten minutes (5, 30, 10)
+  --network N      the connections that one network (IPv4 /24, IPv6 /64) may hold at once (64)
+  --registrations N, --likes N, --walks N, --updates N
+                   the registrations, likes, move logs and updates that one address may send at once,
+                   and again in each ten minutes (5, 30, 10, 120)
   0 lifts a limit.
+  --quiet          print no line for each request
 )";
+
+std::mutex printing;
+
+/// A whole line at a time, at once.
+void PrintLine(const std::string& line) {
+    const std::scoped_lock lock(printing);
+    fmt::print("{}\n", line);
+    std::fflush(stdout);
+}
 
 template <class Number>
 int ReadNumber(std::string_view option, std::string_view text) {
@@ -33,7 +45,7 @@ int ReadNumber(std::string_view option, std::string_view text) {
 }
 
 ServerSettings ReadOptions(const std::vector<std::string_view>& arguments) {
-    ServerSettings settings{.port = 8080, .database = "glowreach-server.db"};
+    ServerSettings settings{.port = 8080, .database = "glowreach-server.db", .log = PrintLine};
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view option = arguments[i];
         const auto value = [&] {
@@ -58,6 +70,12 @@ ServerSettings ReadOptions(const std::vector<std::string_view>& arguments) {
             settings.likes = ReadNumber<std::uint16_t>(option, value());
         } else if (option == "--walks") {
             settings.walks = ReadNumber<std::uint16_t>(option, value());
+        } else if (option == "--updates") {
+            settings.updates = ReadNumber<std::uint16_t>(option, value());
+        } else if (option == "--network") {
+            settings.connectionsPerNetwork = ReadNumber<std::uint16_t>(option, value());
+        } else if (option == "--quiet") {
+            settings.log = {};
         } else if (option == "--maintenance") {
             settings.isUnderMaintenance = true;
         } else {
@@ -78,15 +96,19 @@ void ServeUntilStopped(const ServerSettings& settings) {
     sigaddset(&stops, SIGINT);
     sigaddset(&stops, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
-
-    GameServer server(settings);
-    // A database that can't be opened should stop the server now, not fail each request later.
-    if (!settings.isUnderMaintenance) server.Store();
-    fmt::print("Listening on {}\n", server.BaseUrl());
-    std::fflush(stdout);
+    // Whoever reads the log may stop reading it; the server goes on.
+    std::signal(SIGPIPE, SIG_IGN);
 
     int signal = 0;
-    sigwait(&stops, &signal);
+    {
+        GameServer server(settings);
+        // A database that can't be opened should stop the server now, not fail each request later.
+        if (!settings.isUnderMaintenance) server.Store();
+        PrintLine(fmt::format("Listening on {}", server.BaseUrl()));
+        sigwait(&stops, &signal);
+        PrintLine(fmt::format("Stopping on signal {}: the answers being sent go out first", signal));
+    }
+    PrintLine("Stopped");
 }
 
 }  // namespace

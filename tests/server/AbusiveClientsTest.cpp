@@ -15,6 +15,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using testing::ElementsAre;
 
 /// A connection to the server from an address of its own on the loopback, which the test's calls don't share.
 class RawClient {
@@ -67,8 +68,11 @@ std::chrono::milliseconds TimeOfAWellBehavedCall(const GameServer& server) {
 
 TEST(AbusiveClients, SlowAndIdleConnectionsHoldUpNoOtherCall) {
     const TempFolder folder;
-    const GameServer server(
-        {.database = folder.Path() / "server.db", .workers = 4, .patience = 1500ms, .connectionsPerAddress = 0});
+    const GameServer server({.database = folder.Path() / "server.db",
+                             .workers = 4,
+                             .patience = 1500ms,
+                             .connectionsPerAddress = 0,
+                             .connectionsPerNetwork = 0});
     std::list<RawClient> slow, idle;
     for (int i = 0; i < 32; ++i) ASSERT_TRUE(slow.emplace_back(server).isConnected);
     for (int i = 0; i < 200; ++i) ASSERT_TRUE(idle.emplace_back(server).isConnected);
@@ -98,7 +102,10 @@ TEST(AbusiveClients, OneAddressHoldsOnlySoManyConnections) {
     RawClient refused(server);
     EXPECT_TRUE(refused.IsHungUpWithin(1s));
     for (RawClient& client : held) EXPECT_FALSE(client.IsHungUpWithin(10ms));
-    EXPECT_TRUE(RawClient(server, "127.0.0.3").isConnected);
+    RawClient other(server, "127.0.0.3");
+    other.Send("GET /api/wzq/Wzqapi/getnow?p=pc HTTP/1.1\r\nHost: a\r\n\r\n");
+    EXPECT_TRUE(other.IsHungUpWithin(1s));
+    EXPECT_THAT(other.received, testing::StartsWith("HTTP/1.1 200"));
     EXPECT_LT(TimeOfAWellBehavedCall(server), 500ms);
 
     held.pop_front();
@@ -298,8 +305,11 @@ TEST(AbusiveClients, RefusedClientsThatGoOnSendingHoldUpNoOtherCall) {
 
 TEST(AbusiveClients, AFloodOfConnectionsKeepsNoCallWaitingNorTheServerFromStopping) {
     const TempFolder folder;
-    auto server = std::make_unique<GameServer>(ServerSettings{
-        .database = folder.Path() / "server.db", .workers = 2, .connectionsPerAddress = 0, .registrations = 0});
+    auto server = std::make_unique<GameServer>(ServerSettings{.database = folder.Path() / "server.db",
+                                                              .workers = 2,
+                                                              .connectionsPerAddress = 0,
+                                                              .connectionsPerNetwork = 0,
+                                                              .registrations = 0});
     const std::string url = server->BaseUrl();
     std::atomic<bool> isStopping = false;
     std::vector<std::jthread> clients;
@@ -326,6 +336,128 @@ TEST(AbusiveClients, AFloodOfConnectionsKeepsNoCallWaitingNorTheServerFromStoppi
     isStopping = true;
 }
 
+const std::string rankHead =
+    "POST /api/wzq/Wzqapi/getplayerrank?view= HTTP/1.1\r\nHost: a\r\nContent-Length: 10\r\n\r\n{\"view\"";
+
+TEST(AbusiveClients, AFullServerTurnsNewcomersAwayAndDropsNoRequestInFlight) {
+    const TempFolder folder;
+    const GameServer server({.database = folder.Path() / "server.db",
+                             .connectionsPerAddress = 0,
+                             .connectionsPerNetwork = 0,
+                             .mostConnections = 8});
+    RawClient honest(server);
+    honest.Send(rankHead);
+    std::this_thread::sleep_for(50ms);
+    std::list<RawClient> flood;
+    for (int i = 0; i < 20; ++i) flood.emplace_back(server, "127.0.0.3").Send("GE");
+    std::this_thread::sleep_for(100ms);
+    honest.Send(":1}");
+    EXPECT_TRUE(honest.IsHungUpWithin(1s));
+    EXPECT_EQ(BodyOf(honest.received), "1");
+    // Those that came when it was full were closed, without a word.
+    int turnedAway = 0;
+    for (RawClient& client : flood) turnedAway += client.IsHungUpWithin(10ms) && client.received.empty();
+    EXPECT_GE(turnedAway, 13);
+}
+
+TEST(AbusiveClients, TheAddressesOfOneNetworkHoldOnlySoManyConnectionsTogether) {
+    const TempFolder folder;
+    const GameServer server(
+        {.database = folder.Path() / "server.db", .connectionsPerAddress = 2, .connectionsPerNetwork = 3});
+    std::list<RawClient> held;
+    for (const char* from : {"127.0.7.1", "127.0.7.1", "127.0.7.2"}) held.emplace_back(server, from);
+    std::this_thread::sleep_for(50ms);
+    RawClient refused(server, "127.0.7.3");
+    EXPECT_TRUE(refused.IsHungUpWithin(1s));
+    EXPECT_EQ(refused.received, "");
+    for (RawClient& client : held) EXPECT_FALSE(client.IsHungUpWithin(10ms));
+    RawClient elsewhere(server, "127.0.8.1");
+    elsewhere.Send("GET /api/wzq/Wzqapi/getnow?p=pc HTTP/1.1\r\nHost: a\r\n\r\n");
+    EXPECT_TRUE(elsewhere.IsHungUpWithin(1s));
+    EXPECT_THAT(elsewhere.received, testing::StartsWith("HTTP/1.1 200"));
+}
+
+TEST(AbusiveClients, WhatTheServerHoldsOfBodiesStaysWithinItsBudgetAndComesBack) {
+    const TempFolder folder;
+    const GameServer server({.database = folder.Path() / "server.db",
+                             .connectionsPerAddress = 0,
+                             .connectionsPerNetwork = 0,
+                             .bufferedBytes = 600 << 10});
+    const std::string head = "POST /api/wzq/Wzqapi/getref HTTP/1.1\r\nHost: a\r\nContent-Length: 200000\r\n\r\n";
+    const std::string body(200'000, 'b');
+    // Each holds the space of its whole body from its head on.
+    std::list<RawClient> holders;
+    for (int i = 0; i < 4; ++i) {
+        holders.emplace_back(server).Send(head + body.substr(0, 1000));
+        std::this_thread::sleep_for(20ms);
+    }
+    std::vector<std::string> statuses;
+    for (RawClient& client : holders) {
+        client.IsHungUpWithin(100ms);
+        statuses.push_back(StatusOf(client.received));
+    }
+    EXPECT_THAT(statuses, ElementsAre("", "", "HTTP/1.1 503 Service Unavailable", "HTTP/1.1 503 Service Unavailable"));
+    EXPECT_LT(TimeOfAWellBehavedCall(server), 500ms);
+
+    // Once they go, the next one has all the room it needs.
+    holders.clear();
+    std::this_thread::sleep_for(100ms);
+    RawClient later(server);
+    later.Send(head + body);
+    EXPECT_TRUE(later.IsHungUpWithin(2s));
+    EXPECT_EQ(StatusOf(later.received), "HTTP/1.1 200 OK");
+}
+
+TEST(AbusiveClients, AnUploadThatKeepsMovingOnASlowLinkGetsThroughAndOneThatStallsIsCut) {
+    const TempFolder folder;
+    const GameServer server({.database = folder.Path() / "server.db", .patience = 1s});
+    const nlohmann::json profile = {{"id", -1},
+                                    {"guid", std::string(64, 'a')},
+                                    {"view", 0},
+                                    {"streamerName", ""},
+                                    {"streamerID", 1},
+                                    {"message", ""},
+                                    {"userdata", std::string(40 << 10, 'S')},
+                                    {"playTime", ""},
+                                    {"appVer", ""}};
+    const std::string body = profile.dump();
+    const std::string request =
+        fmt::format("POST /api/wzq/Wzqapi/reg HTTP/1.1\r\nHost: a\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
+    // About 20 KB a second, for twice the patience.
+    RawClient slow(server);
+    RawClient stalled(server, "127.0.0.3");
+    stalled.Send(request.substr(0, 1000));
+    for (std::size_t sent = 0; sent < request.size(); sent += 1024) {
+        slow.Send(request.substr(sent, 1024));
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_TRUE(slow.IsHungUpWithin(1s));
+    EXPECT_EQ(StatusOf(slow.received), "HTTP/1.1 200 OK");
+    EXPECT_EQ(BodyOf(slow.received), "1");
+    EXPECT_TRUE(stalled.IsHungUpWithin(10ms));
+    EXPECT_EQ(stalled.received, "");
+}
+
+TEST(AbusiveClients, OneAddressUpdatesOnlySoOften) {
+    const TempFolder folder;
+    const GameServer server({.database = folder.Path() / "server.db", .registrations = 0, .updates = 2});
+    const nlohmann::json profile = {{"id", 1},         {"guid", std::string(64, 'a')},
+                                    {"view", 0},       {"streamerName", ""},
+                                    {"streamerID", 1}, {"message", ""},
+                                    {"userdata", ""},  {"playTime", ""},
+                                    {"appVer", ""}};
+    const auto post = [&](const char* call) {
+        return Fetch({.method = HttpRequest::Method::Post,
+                      .url = server.BaseUrl() + "wzq/Wzqapi/" + call,
+                      .body = profile.dump()});
+    };
+    EXPECT_EQ(post("reg").text, "1");
+    std::vector<int> statuses;
+    for (int i = 0; i < 3; ++i) statuses.push_back(post("updateuser").status);
+    EXPECT_THAT(statuses, ElementsAre(200, 200, 429));
+    EXPECT_EQ(post("reg").status, 200) << "registrations are counted apart";
+}
+
 TEST(AddressLimits, EachAddressHasQuotasThatRefillInTenMinutes) {
     AddressLimits limits({.connections = 2, .registrations = 2, .likes = 0, .walks = 1});
     const Clock::time_point start;
@@ -334,7 +466,6 @@ TEST(AddressLimits, EachAddressHasQuotasThatRefillInTenMinutes) {
         for (int i = 0; i < times; ++i) spent.push_back(limits.Spend(address, quota, start + later));
         return spent;
     };
-    using testing::ElementsAre;
     EXPECT_THAT(spend("a", Quota::registrations, 0min, 3), ElementsAre(true, true, false));
     EXPECT_THAT(spend("b", Quota::registrations, 0min, 1), ElementsAre(true));
     EXPECT_THAT(spend("a", Quota::walks, 0min, 2), ElementsAre(true, false));

@@ -1,8 +1,13 @@
 #include "server/GameServer.h"
 
 #include <gmock/gmock.h>
+#include <openssl/err.h>
+#include <openssl/pem.h>
 #include <openssl/sha.h>
+#include <openssl/ssl.h>
 #include <sys/fsuid.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <csignal>
 #include <fstream>
@@ -251,6 +256,21 @@ TEST_F(GameServerTest, AMalformedRequestGets400AndChangesNothing) {
     EXPECT_EQ(Post("getranking"), before);
 }
 
+TEST_F(GameServerTest, ABodyThatCantMeanWhatItSaysGets400) {
+    RegisterPlayers(1);
+    using namespace std::string_literals;
+    const std::pair<const char*, std::string> cases[] = {
+        {"getplayerrank?view=", "{\"view\":1}\0{\"view\":1e300}"s},
+        {"getplayerrank?view=", "{\"view\":1}\0"s},
+        {"getplayerrank?view=", R"({"view":-1})"},
+        {"reg", Profile(2, -5).dump()},
+        {"updateuser", With(Profile(1, -0.5), {{"id", 1}}).dump()},
+    };
+    for (const auto& [call, body] : cases) EXPECT_EQ(Fetch(Request(call, body)).status, 400) << body;
+    EXPECT_THAT(Listed("getranking"), ElementsAre(1));
+    EXPECT_EQ(Post("getplayerrank?view=", {{"view", 0}}), "1");
+}
+
 TEST_F(GameServerTest, ABodyNestedDeeperThanFourIsRefusedBeforeItIsParsed) {
     RegisterPlayers(2);
     const auto like = [&](const std::string& extra, const std::string& value = "1") {
@@ -332,6 +352,109 @@ TEST_F(GameServerTest, RefusesToStartWhereItCannotServe) {
     // An operator's database is theirs to mend.
     EXPECT_TRUE(exists(damaged));
     EXPECT_FALSE(exists(folder.Path() / "damaged.damaged-1.db"));
+}
+
+TEST(GameServer, TellsTheOperatorOfEachRequest) {
+    const TempFolder folder;
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    auto server = std::make_unique<GameServer>(
+        ServerSettings{.database = folder.Path() / "server.db", .log = [&](const std::string& line) {
+                           const std::scoped_lock lock(mutex);
+                           lines.push_back(line);
+                       }});
+    const std::string url = server->BaseUrl() + "wzq/Wzqapi/";
+    Fetch({.url = url + "getnow?p=pc"});
+    Fetch({.method = HttpRequest::Method::Post, .url = url + "getplayerrank?view=", .body = "[]"});
+    Fetch({.url = url + "nothing"});
+    server.reset();
+    const std::string time = "[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z 127\\.0\\.0\\.1 ";
+    EXPECT_THAT(lines, ElementsAre(testing::MatchesRegex(time + "getnow 200 [0-9]+"),
+                                   testing::MatchesRegex(time + "getplayerrank 400 [0-9]+"),
+                                   testing::MatchesRegex(time + "- 404 [0-9]+")));
+}
+
+/// A PEM file with a self-signed certificate and its RSA key, which allows every kind of key exchange.
+void WriteRsaCertificate(const std::filesystem::path& path) {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_RSA_gen(2048), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    const std::unique_ptr<BIO, decltype(&BIO_free)> file(BIO_new_file(path.c_str(), "w"), BIO_free);
+    PEM_write_bio_X509(file.get(), certificate.get());
+    PEM_write_bio_PrivateKey(file.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+}
+
+/// The answer to a "getnow" over TLS of that version and, for TLS 1.2, those suites; empty if the handshake fails.
+std::string TimeOverTls(const std::string& url, int version, const char* suites) {
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    SSL_CTX_set_min_proto_version(context.get(), version);
+    SSL_CTX_set_max_proto_version(context.get(), version);
+    if (version == TLS1_2_VERSION) SSL_CTX_set_cipher_list(context.get(), suites);
+    const std::string address = url.substr(url.find("//") + 2, url.find("/api/") - url.find("//") - 2);
+    const std::unique_ptr<BIO, decltype(&BIO_free_all)> connection(BIO_new_ssl_connect(context.get()), BIO_free_all);
+    BIO_set_conn_hostname(connection.get(), address.c_str());
+    if (BIO_do_handshake(connection.get()) != 1) {
+        ERR_clear_error();
+        return "";
+    }
+    const std::string request = "GET /api/wzq/Wzqapi/getnow?p=pc HTTP/1.1\r\nHost: a\r\n\r\n";
+    BIO_write(connection.get(), request.data(), static_cast<int>(request.size()));
+    std::string answer;
+    std::array<char, 1024> buffer;
+    for (int count = 0; (count = BIO_read(connection.get(), buffer.data(), buffer.size())) > 0;) {
+        answer.append(buffer.data(), count);
+    }
+    ERR_clear_error();
+    return answer;
+}
+
+TEST(GameServer, SpeaksTlsOnlyWithForwardSecrecy) {
+    const TempFolder folder;
+    const std::filesystem::path certificate = folder.Path() / "localhost.pem";
+    WriteRsaCertificate(certificate);
+    const GameServer server(
+        {.database = folder.Path() / "server.db", .certificate = certificate, .key = certificate, .workers = 1});
+    const std::string url = server.BaseUrl();
+    EXPECT_THAT(TimeOverTls(url, TLS1_3_VERSION, ""), testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(TimeOverTls(url, TLS1_2_VERSION, "ECDHE-RSA-AES128-GCM-SHA256"), testing::StartsWith("HTTP/1.1 200"));
+    for (const char* suites : {"AES128-GCM-SHA256", "AES256-SHA256", "DHE-RSA-AES128-GCM-SHA256"}) {
+        EXPECT_EQ(TimeOverTls(url, TLS1_2_VERSION, suites), "") << suites;
+    }
+}
+
+TEST(GameServer, AThreadThatCantStartStopsTheOthersAndLetsGo) {
+    const TempFolder folder;
+    // In a process of its own, which has room for only a few more threads' stacks.
+    const pid_t child = fork();
+    if (child == 0) {
+        std::ifstream status("/proc/self/status");
+        std::size_t kilobytes = 0;
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmSize:")) kilobytes = std::stoull(line.substr(7));
+        }
+        const rlimit room{.rlim_cur = (kilobytes << 10) + (96 << 20), .rlim_max = RLIM_INFINITY};
+        setrlimit(RLIMIT_AS, &room);
+        try {
+            const GameServer server({.database = folder.Path() / "server.db", .workers = 1, .threads = 64});
+            _exit(1);
+        } catch (const std::runtime_error&) {
+            _exit(0);
+        }
+    }
+    int status = -1;
+    for (const auto end = std::chrono::steady_clock::now() + 10s;
+         waitpid(child, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < end;) {
+        std::this_thread::sleep_for(10ms);
+    }
+    if (kill(child, SIGKILL) == 0) waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "it hung, or started all its threads";
 }
 
 std::string Bytes(const std::filesystem::path& file) {

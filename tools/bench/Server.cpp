@@ -116,7 +116,8 @@ double Percentile99(std::list<Client>& clients, const GameApi::Call& call) {
 double ServerP99Ms() {
     const TempFolder folder;
     // Its clients all ask from one address, as fast as they can.
-    GameServer server({.database = folder.Path() / "server.db", .registrations = 0, .likes = 0, .walks = 0});
+    GameServer server(
+        {.database = folder.Path() / "server.db", .registrations = 0, .likes = 0, .walks = 0, .updates = 0});
     Populate(server.Store());
 
     std::list<Client> clients;

@@ -59,7 +59,12 @@ Fuzzer::Fuzzer(std::uint64_t seed)
     : dice(seed),
       game({.seed = seed, .launch = [] {}}),
       api({.database = folder.Path() / "calls.db"}),
-      server({.database = folder.Path() / "http.db", .workers = 2, .registrations = 0, .likes = 0, .walks = 0}) {}
+      server({.database = folder.Path() / "http.db",
+              .workers = 2,
+              .registrations = 0,
+              .likes = 0,
+              .walks = 0,
+              .updates = 0}) {}
 
 bool Fuzzer::TrySave() {
     input = MutatedJson(ToJson(SaveAtRank(dice.Int(1, 51), dice)), dice);

@@ -53,11 +53,14 @@ ServerAddresses Network::StartOwnServer(const std::filesystem::path& gameFolder)
                                                                 // Its one player registers again from the save.
                                                                 .isDamageSetAside = true,
                                                                 .workers = 2,
+                                                                .threads = 1,
                                                                 // Only this game asks it.
                                                                 .connectionsPerAddress = 0,
+                                                                .connectionsPerNetwork = 0,
                                                                 .registrations = 0,
                                                                 .likes = 0,
                                                                 .walks = 0,
+                                                                .updates = 0,
                                                                 .clock = [this] { return deviceTime.load(); }});
         return {ownServer->BaseUrl(), ownServer->BaseUrl()};
     } catch (const std::runtime_error& failure) {
