@@ -33,7 +33,7 @@ protected:
     ScriptedHttp& http = ScriptedHttp::Install(player);
 };
 
-TEST_F(RankingBoard, RegistersOnceThenUpdatesAndStartsOverWhenTheServerHasForgotten) {
+TEST_F(RankingBoard, RegistersOnceThenUpdatesAndAgainAtOnceWhenTheServerHasForgotten) {
     OpenBoard(player);
     EXPECT_EQ(player.Save().serverData.id, 1);
     EXPECT_THAT(Column("nameLabel"), ElementsAre("Me"));
@@ -41,16 +41,18 @@ TEST_F(RankingBoard, RegistersOnceThenUpdatesAndStartsOverWhenTheServerHasForgot
     player.Key("Escape");
     EXPECT_FALSE(IsOpen());
 
-    http.Answer("updateuser", "0");
     OpenBoard(player);
-    EXPECT_TRUE(IsOpen());
-    EXPECT_EQ(player.Save().serverData.id, -1);
     EXPECT_EQ(http.Sent("reg").size(), 1u);
+    EXPECT_EQ(http.Sent("updateuser").size(), 1u);
+    player.Key("Escape");
 
-    player.Press("WorldStreamerDataMaster/closeButton");
+    http.Answer("updateuser", "0");
     http.Answer("reg", "123");
     OpenBoard(player);
+    EXPECT_TRUE(IsOpen());
     EXPECT_EQ(player.Save().serverData.id, 123);
+    EXPECT_EQ(http.Sent("reg").size(), 2u);
+    EXPECT_THAT(http.Sent("getranking"), testing::SizeIs(3));
 }
 
 TEST_F(RankingBoard, EachModeHasItsOwnListTitleAndLabels) {
@@ -166,14 +168,11 @@ TEST(OwnServer, StartsOverBesideADamagedDatabaseAndThePlayerRegistersAgain) {
         });
         player.PressStart();
         player.WaitFor("menu/ranking");
-        // The new database doesn't know the player, who is listed once the next opening has registered them.
+        // The new database doesn't know the player, who registers again and is listed at once.
         OpenBoard(player);
-        EXPECT_TRUE(player.IsShown("WorldStreamerDataMaster/windowTitleText"));
         EXPECT_FALSE(player.IsShown("MessageViewManager/closeButton"));
-        EXPECT_EQ(player.Save().serverData.id, -1);
-        player.Press("WorldStreamerDataMaster/closeButton");
-        OpenBoard(player);
         EXPECT_THAT(player.Texts("WorldStreamerDataView/nameLabel"), ElementsAre("Me"));
+        EXPECT_FALSE(player.IsShown("WorldStreamerDataManager/empty/label"));
         EXPECT_EQ(player.Save().serverData.id, 1);
         player.Press("WorldStreamerDataMaster/closeButton");
 

@@ -44,13 +44,14 @@ void WorldStreamerDataMaster::Start() {
 }
 
 void WorldStreamerDataMaster::Open() {
-    if (ServerIds().id == APIManager::unregistered) {
-        Run(Api().SavePlayerData(), [this] {
-            if (Api().TakeRegistration()) OpenGetRankingData();
-        });
-    } else {
-        Run(Api().SavePlayerDataUpdate(), [this] { OnUpdated(); });
-    }
+    if (ServerIds().id == APIManager::unregistered) return Register();
+    Run(Api().SavePlayerDataUpdate(), [this] { OnUpdated(); });
+}
+
+void WorldStreamerDataMaster::Register() {
+    Run(Api().SavePlayerData(), [this] {
+        if (Api().TakeRegistration()) OpenGetRankingData();
+    });
 }
 
 void WorldStreamerDataMaster::OnUpdated() {
@@ -58,11 +59,13 @@ void WorldStreamerDataMaster::OnUpdated() {
     Log::Debug("UPDATE={}", api.result);
     if (api.HasFailed()) return api.ShowFailure();
     if (api.result == APIManager::updateRefused) {
+        // The server doesn't know the player, as when it has begun a new database. Registering again at once lists
+        // the player in this opening already.
         Log::Debug("アップデート失敗");
         ServerIds().id = APIManager::unregistered;
-    } else {
-        Log::Debug("{}", api.result);
+        return Register();
     }
+    Log::Debug("{}", api.result);
     OpenGetRankingData();
 }
 

@@ -9,8 +9,8 @@ class Label;
 class ModalBaseManager;
 class WorldStreamerDataManager;
 
-/// The online ranking board. Opening it registers or updates the player, then lists other players in one of three
-/// modes; each row offers a visit to that player's room.
+/// The online ranking board. Opening it registers or updates the player (and registers one whom the server has
+/// forgotten), then lists other players in one of three modes; each row offers a visit to that player's room.
 class WorldStreamerDataMaster : public SceneSingleton<WorldStreamerDataMaster> {
 public:
     enum class MODE { RANKING, NEW, LIKE };
@@ -47,6 +47,7 @@ public:
 private:
     void Start() override;
 
+    void Register();
     void OnUpdated();
     void OnList();
     void OnPlayerRank();
