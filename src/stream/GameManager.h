@@ -128,6 +128,7 @@ private:
     void StartIdleTick();
     void StartHoldToRepeat();
     void FollowCollaboration();
+    /// Unless another request is in flight, which would fail this one at once.
     void AskServerTime();
     void OnServerTime(const std::string& reply);
     void FollowApplication();
@@ -142,4 +143,7 @@ private:
     void OfferReturnReward(double amount);
 
     InputPlayer* _player = nullptr;
+    /// The login bonus has been judged in this scene. Until then the time is asked again whenever the window regains
+    /// focus.
+    bool isBonusJudged = false;
 };

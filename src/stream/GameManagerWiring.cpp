@@ -201,11 +201,18 @@ void GameManager::FollowCollaboration() {
 }
 
 void GameManager::AskServerTime() {
-    if (APIManager* api = APIManager::Instance()) Run(api->GetTimeAsync(), [this, api] { OnServerTime(api->result); });
+    APIManager* api = APIManager::Instance();
+    if (api && !api->isWebRequest) Run(api->GetTimeAsync(), [this, api] { OnServerTime(api->result); });
 }
 
 void GameManager::OnServerTime(const std::string& reply) {
-    if (reply == APIManager::RES_ERROR) return Log::Debug("取得失敗");
+    if (reply == APIManager::RES_ERROR) {
+        Log::Debug("取得失敗");
+        APIManager::Instance()->ShowFailure();
+        isBonusJudged = LoginBonusManager::Instance()->ShowLoginBounsWithoutServer();
+        return;
+    }
+    isBonusJudged = true;
     Log::Debug("現在時刻:{}", reply);
     const std::optional<DateTime> parsed = replies::ReadTime(reply);
     const DateTime time = parsed.value_or(DateTime::Now());
@@ -243,6 +250,7 @@ void GameManager::FollowApplication() {
         if (focused) {
             Service<Notifications>().CancelScheduled();
             GetReturnReword();
+            if (!isBonusJudged) AskServerTime();
         } else {
             SendNotice();
             Saves().UpdateTotalPlayTime();

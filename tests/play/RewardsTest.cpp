@@ -4,6 +4,7 @@
 
 #include "content/samples/SampleAdNetwork.h"
 #include "foundation/time/DateTimeManager.h"
+#include "support/Online.h"
 #include "support/ScriptedHttp.h"
 #include "support/Veteran.h"
 
@@ -65,6 +66,38 @@ TEST(LoginBonus, GoesByTheServersDayAndNotAtAllWithoutOne) {
         player.Wait(0.5);
         EXPECT_EQ(player.IsShown("LoginBonusManager/getButton"), reply == "20260302000000") << reply;
     }
+}
+
+TEST(LoginBonus, WaitsForAServerThatFailedWhichIsToldAndAskedAgainWhenTheWindowRegainsFocus) {
+    Player player = VeteranAtTitle();
+    ScriptedHttp& http = ScriptedHttp::Install(player);
+    http.Hang("getnow");
+    player.Skip(3 * day);
+    player.PressStart();
+    const auto regainFocus = [&player] {
+        player.Focus(false);
+        player.Focus(true);
+        player.Wait(0.5);
+    };
+    regainFocus();
+    EXPECT_FALSE(player.IsShown("MessageViewManager/closeButton")) << "no second request while the first waits";
+    http.Refuse("getnow");
+    EXPECT_EQ(TakeMessage(player), SystemWords("online.error"));
+    EXPECT_FALSE(player.IsShown("LoginBonusManager/getButton"));
+    regainFocus();
+    EXPECT_EQ(TakeMessage(player), SystemWords("online.error"));
+    EXPECT_FALSE(player.IsShown("LoginBonusManager/getButton"));
+    http.Answer("getnow", "20260301130000");
+    regainFocus();
+    EXPECT_FALSE(player.IsShown("LoginBonusManager/getButton")) << "the server's day, not the device's";
+    regainFocus();
+    EXPECT_THAT(http.Sent("getnow"), testing::SizeIs(3)) << "a time that came isn't asked again";
+
+    player.Restart();
+    ScriptedHttp::Install(player).Answer("getnow", "20260304130000");
+    player.PressStart();
+    player.Wait(0.5);
+    EXPECT_TRUE(player.CanPress("LoginBonusManager/getButton"));
 }
 
 TEST(LoginBonus, ComesOnceAServerDayWhateverTheDevicesClockSays) {

@@ -4,8 +4,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <future>
 #include <string>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -36,6 +38,24 @@ public:
             return received;
         });
     }
+
+    /// Takes one connection and begins a long reply, of which it sends a byte every millisecond of real time until the
+    /// other side hangs up.
+    std::future<void> Drip() const {
+        return std::async(std::launch::async, [this] {
+            const int connection = accept(listener, nullptr, nullptr);
+            const std::string_view head = "HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n";
+            bool isOpen = send(connection, head.data(), head.size(), MSG_NOSIGNAL) > 0;
+            while (isOpen) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                isOpen = send(connection, "0", 1, MSG_NOSIGNAL) == 1;
+            }
+            close(connection);
+        });
+    }
+
+    /// Wakes whatever still waits for a connection, which then gets none.
+    void Stop() const { shutdown(listener, SHUT_RDWR); }
 
     /// The next connection, for the test to close.
     std::future<int> Take() const {

@@ -43,6 +43,12 @@ void LoginBonusManager::ShowLoginBouns(DateTime nowTime) {
     modal->Open();
 }
 
+bool LoginBonusManager::ShowLoginBounsWithoutServer() {
+    if (Times().gamePlayTotalDay != 0) return false;
+    ShowLoginBouns(DateTime::Now());
+    return true;
+}
+
 void LoginBonusManager::TakeBackStampAhead(DateTime nowTime) {
     TimeText& stamp = VQJSaveDataMaanger::Instance()->data.dateTimeData.loginBounsTime;
     if (DateTimeManager::TextConvertDateTimeTime(stamp) > nowTime)

@@ -27,6 +27,10 @@ public:
 
     /// Opens the window if a bonus is due.
     void ShowLoginBouns(DateTime nowTime);
+    /// When the server's time couldn't be had. Only the first bonus comes, by the device's clock: it is due on any
+    /// clock, and its claim begins the tutorial. The others wait for the server, so that a clock set forward pays
+    /// nothing. Answers whether the bonus was judged.
+    bool ShowLoginBounsWithoutServer();
     /// Due from the midnight after the last claim, and at once while nothing has been claimed: a new player's stamp
     /// is the device's, which may run ahead of the server's.
     static bool CheckLoginBouns(DateTime nowTime);

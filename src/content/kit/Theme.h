@@ -47,6 +47,9 @@ inline constexpr int effects = 100;
 /// An unlock card waits under an open window, whose buttons it would cover.
 inline constexpr int notice = 150;
 inline constexpr int window = 200;
+/// What a request in flight shows. It keeps the scene and its windows from starting another, but lies under every
+/// dialog and window that waits for the player, which can be answered while the server is slow.
+inline constexpr int veil = 250;
 inline constexpr int dialog = 300;
 inline constexpr int offer = 400;
 inline constexpr int tutorial = 600;

@@ -14,7 +14,7 @@ constexpr double fadeSeconds = 0.25;
 
 /// It stops the pointer from the moment it opens, but what it shows fades in only if it stays open.
 CanvasGroup& AddLoadingOverlay(SceneObject& parent) {
-    CanvasGroup& group = Overlay(parent, "loadingCanvas", theme::depth::cover, Color::Clear());
+    CanvasGroup& group = Overlay(parent, "loadingCanvas", theme::depth::veil, Color::Clear());
     SceneObject& veil = Panel(group.Object(), "veil", {}, theme::well.WithAlpha(0.6f), 0).Object();
     SceneObject& plate = Card(veil, "plate", {Centre(300), Centre(240)}, theme::panel).Object();
     Spinner(plate, {Centre(104), Top(40, 104)});
