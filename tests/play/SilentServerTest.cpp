@@ -76,7 +76,7 @@ TEST_F(SilentServer, TheStreamStartsWithoutTheServersTimeAndSaysSo) {
             EXPECT_FALSE(player.CanPress("menu/settings"));
             EXPECT_FALSE(player.IsShown("MessageViewManager/closeButton"));
         }
-        EXPECT_EQ(TakeMessage(player), SystemWords("online.error"));
+        EXPECT_EQ(TakeMessage(player), "We couldn't get through to the server. Check your connection and try again.");
         EXPECT_THAT(player.Log(), testing::Contains("取得失敗"));
         EXPECT_TRUE(player.CanPress("tapArea"));
         EXPECT_TRUE(player.CanPress("menu/settings"));
