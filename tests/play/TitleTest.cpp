@@ -3,8 +3,10 @@
 
 #include <cfloat>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "foundation/save/MendSave.h"
+#include "foundation/save/NewPlayer.h"
 #include "foundation/save/VQJSaveDataMaanger.h"
 #include "foundation/ui/MessageViewManager.h"
 #include "platform/scene/SceneLoader.h"
@@ -71,20 +73,22 @@ TEST(Title, TheGaugeFollowsTheLoadAndBlocksASecondPress) {
 }
 
 TEST(SaveTrouble, ADamagedSaveIsKeptAndThePlayerIsToldWhatWasLoaded) {
-    for (const bool isEndless : {false, true}) {
+    const std::string lacking = R"({"playerData":{}})";
+    for (const std::string damage : {"cut short", "endless", "lacking its members"}) {
         for (const bool hasPrevious : {true, false}) {
-            SCOPED_TRACE(
-                fmt::format("{}, {}", isEndless ? "endless" : "cut short", hasPrevious ? "previous" : "alone"));
+            SCOPED_TRACE(fmt::format("{}, {}", damage, hasPrevious ? "previous" : "alone"));
             Player player = VeteranAtTitle({.premiumMoney = 77}, {.expectedErrors = {"is ", "is kept as"}});
             const fs::path folder = player.DataFolder();
             const fs::path kept = folder / "glowreach.unreadable-1.json";
             player.Restart(0, [&] {
                 if (hasPrevious) fs::copy(folder / "glowreach.json", folder / "glowreach.previous.json");
-                if (isEndless) {
+                if (damage == "endless") {
                     fs::remove(folder / "glowreach.json");
                     fs::create_symlink("/dev/zero", folder / "glowreach.json");
-                } else {
+                } else if (damage == "cut short") {
                     fs::resize_file(folder / "glowreach.json", 100);
+                } else {
+                    std::ofstream(folder / "glowreach.json") << lacking;
                 }
             });
             player.WaitFor(closeMessage);
@@ -94,7 +98,11 @@ TEST(SaveTrouble, ADamagedSaveIsKeptAndThePlayerIsToldWhatWasLoaded) {
             player.Frames(2);
             EXPECT_FALSE(player.Sees("couldn't be read"));
             EXPECT_EQ(player.StoredSave().playerData.premiumMoney, hasPrevious ? 77 : 0);
-            EXPECT_TRUE(isEndless ? fs::is_symlink(kept) : fs::file_size(kept) == 100u);
+            if (damage == "endless") {
+                EXPECT_TRUE(fs::is_symlink(kept));
+            } else {
+                EXPECT_EQ(fs::file_size(kept), damage == "cut short" ? 100u : lacking.size());
+            }
         }
     }
 }
@@ -162,18 +170,20 @@ TEST(SaveTrouble, AFailedWriteIsToldInTheNextSceneWhichStillGetsTheNewestTree) {
 }
 
 TEST(SaveTrouble, NoStoredValueStopsTheGame) {
+    // Each on a whole tree, so that the values are read and played.
     for (const char* json :
-         {"{}",
-          R"({"playerData":{"currentRank":0,"skinID":12345,"money":"NaN","view":"-Infinity","battleTicket":-9},
-                 "systemData":{"lang":-1,"soundSetting":-1,"quality":-1,"physics":-1},"skilData":null,
-                 "dateTimeData":{"appEndTime":"x","lastBattleTime":"-1","totalPlayTime":-1},"roomSaveDataList":[null]})",
+         {R"({"playerData":{"currentRank":0,"skinID":12345,"money":"NaN","view":"-Infinity","battleTicket":-9},
+                 "systemData":{"lang":-1,"soundSetting":-1,"quality":-1,"physics":-1},"skilData":[],
+                 "dateTimeData":{"appEndTime":"x","lastBattleTime":"-1","totalPlayTime":-1},"roomSaveDataList":[]})",
           R"({"playerData":{"currentRank":999,"money":"Infinity","currentStage":-4,"gazeCurrentLife":"NaN"},
-                 "itemData":[{"itemID":-3,"itemLevel":-3}],"skilData":[{"state":9}],"eventData":{"eventProgress":-1,
+                 "itemData":[{"itemID":-3,"itemLevel":-3}],"skilData":[{"skilID":0,"lastExecution":null,"state":9}],"eventData":{"eventProgress":-1,
                  "tutorialProgress":99,"lastShowItemID":9999,"lastShowItemTapMultiplayID":-7},
                  "collaborationData":{"collaborationTargetID":12345}})"}) {
         SCOPED_TRACE(json);
         Player player;
-        player.Restart(0, [&] { std::ofstream(player.DataFolder() / "glowreach.json") << json; });
+        nlohmann::json tree = nlohmann::json::parse(ToJson(NewPlayer()));
+        tree.merge_patch(nlohmann::json::parse(json));
+        player.Restart(0, [&] { std::ofstream(player.DataFolder() / "glowreach.json") << tree.dump(); });
         player.Frames(2);
         if (player.IsShown("messageLabel")) player.Press(closeMessage);
         player.PressStart();

@@ -21,7 +21,7 @@ std::string AbsurdYetReadable(const std::string& json, Dice& dice) {
     while (true) {
         const std::string absurd = WithAbsurdValues(json, dice.OneOf({3, 15, 60}), dice);
         try {
-            FromJson<VQJSaveData>(absurd);
+            FromWholeJson<VQJSaveData>(absurd);
             return absurd;
         } catch (const RecordError&) {
         }

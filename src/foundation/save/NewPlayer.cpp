@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int skillRecords = 20;
-constexpr int optionOff = 1;
 
 /// A random (version 4) GUID as 32 hexadecimal digits.
 std::string NewGuid() {
@@ -34,8 +33,8 @@ VQJSaveData NewPlayer() {
     data.playerData.message = japanese ? "こんにちは" : "Hello";
     data.eventData.lastShowItemTapMultiplayID = -1;
     data.systemData = {.lang = japanese ? language::japanese : language::english,
-                       .voiceSetting = optionOff,
-                       .vibrationSetting = optionOff};
+                       .voiceSetting = SystemSettingData::optionOff,
+                       .vibrationSetting = SystemSettingData::optionOff};
     data.dateTimeData = {.lastBattleTime = DateTimeManager::DateTimeConvertText(now.AddHours(-1)),
                          .appEndTime = DateTimeManager::DateTimeConvertText(now),
                          .loginBounsTime = yesterday};

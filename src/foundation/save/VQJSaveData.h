@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,7 +10,8 @@
 #include "platform/services/Record.h"
 
 // The save tree. The field names are the persisted names, odd spellings included: renaming one loses what players
-// have stored under it. A field that a stored tree lacks takes the value given here.
+// have stored under it. Every tree that this game has stored holds every field, so one that lacks any is taken for
+// damaged: a field added to a record would make each tree stored before unreadable, unless its reading lets it lack it.
 
 /// Chooses between `itemData` and `itemDataTap`.
 enum class ItemDataType { NOMAL, TAP_MULTIPLY };
@@ -49,6 +51,9 @@ struct PlayerSaveData {
 
 /// For the on and off options, 0 means on.
 struct SystemSettingData {
+    static constexpr int optionOn = 0;
+    static constexpr int optionOff = 1;
+
     int lang = language::english;
     /// Nothing reads it.
     int lastShowItemIndex = 0;
@@ -190,6 +195,9 @@ struct ServerData {
 
 /// Lifetime counters.
 struct TrophySaveData {
+    /// The tap counter stops there.
+    static constexpr double mostTaps = std::numeric_limits<int>::max();
+
     double tapCount = 0;
     int itemLevelUpCount = 0;
     int skinUnlockCount = 0;

@@ -54,36 +54,41 @@ bool Replace(const std::string& file, std::string_view text) {
 }  // namespace
 
 ObjectStore::Outcome ObjectStore::LoadText(const std::string& key, const Parser& parse) {
+    const Before none = [] { return std::nullopt; };
     Entry& entry = entries[key];
     if (entry.unsaved) {
-        parse(*entry.unsaved);
+        parse(*entry.unsaved, none);
         return Outcome::Loaded;
     }
 
     const std::size_t knownUnreadable = entry.unreadable.size();
+    // What mending takes values from: one that can't be read gives none, and is found out when it is needed.
+    const Before previous = [&key, &entry]() -> std::optional<std::string> {
+        if (entry.unreadable.contains(PreviousFile(key))) return std::nullopt;
+        try {
+            return Service<Storage>().Read(PreviousFile(key), largestFile);
+        } catch (const StorageError&) {
+            return std::nullopt;
+        }
+    };
     std::optional<std::string> mended;
     const std::optional<std::string> lastWhole =
-        std::exchange(entry.stored, ReadWhole(MainFile(key), parse, entry, mended));
+        std::exchange(entry.stored, ReadWhole(MainFile(key), parse, previous, entry, mended));
     if (entry.stored && mended) {
-        const bool isKept = KeepDamaged(key, *entry.stored);
         // Not even the next save is to keep it as the previous version: that one may be sound.
-        entry.stored.reset();
+        entry.damaged = std::exchange(entry.stored, std::nullopt);
         entry.unsaved = std::move(mended);
-        if (isKept) WriteBack(key, entry);
+        if (SetAside(key, entry)) WriteBack(key, entry);
         return Outcome::Repaired;
     }
     if (entry.stored) return Outcome::Loaded;
 
     // What this run last saw in the main file is newer than the previous version on disk.
-    if (lastWhole) parse(*lastWhole);
-    entry.unsaved = lastWhole ? lastWhole : ReadWhole(PreviousFile(key), parse, entry, mended);
-    bool isKept = true;
-    if (entry.unsaved && mended) {
-        isKept = KeepDamaged(key, *entry.unsaved);
-        entry.unsaved = std::move(mended);
-    }
+    if (lastWhole) parse(*lastWhole, none);
+    entry.unsaved = lastWhole ? lastWhole : ReadWhole(PreviousFile(key), parse, none, entry, mended);
+    if (entry.unsaved && mended) entry.damaged = std::exchange(entry.unsaved, std::move(mended));
     const bool foundUnreadable = entry.unreadable.size() > knownUnreadable;
-    if (SetAside(key, entry) && isKept && entry.unsaved) WriteBack(key, entry);
+    if (SetAside(key, entry) && entry.unsaved) WriteBack(key, entry);
     if (entry.unsaved) return Outcome::Restored;
     return foundUnreadable ? Outcome::Lost : Outcome::Absent;
 }
@@ -135,12 +140,12 @@ bool ObjectStore::LastSaveFailed(const std::string& key) {
     return true;
 }
 
-std::optional<std::string> ObjectStore::ReadWhole(const std::string& file, const Parser& parse, Entry& entry,
-                                                  std::optional<std::string>& mended) {
+std::optional<std::string> ObjectStore::ReadWhole(const std::string& file, const Parser& parse, const Before& before,
+                                                  Entry& entry, std::optional<std::string>& mended) {
     if (entry.unreadable.contains(file)) return std::nullopt;
     try {
         std::optional<std::string> text = Service<Storage>().Read(file, largestFile);
-        if (text) mended = parse(*text);
+        if (text) mended = parse(*text, before);
         return text;
     } catch (const StorageError& error) {
         Log::Error("{} is unreadable: {}", file, error.what());
@@ -186,5 +191,6 @@ bool ObjectStore::SetAside(const std::string& key, Entry& entry) {
             Log::Error("{} is kept as {}", file, aside);
         });
     });
-    return entry.unreadable.empty();
+    if (entry.damaged && KeepDamaged(key, *entry.damaged)) entry.damaged.reset();
+    return entry.unreadable.empty() && !entry.damaged;
 }

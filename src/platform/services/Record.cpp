@@ -74,7 +74,7 @@ private:
 /// Fills a record from parsed JSON, and names the member that doesn't fit.
 class Reader : public RecordVisitor {
 public:
-    Reader(const Json& root, bool isForeign) : current(&root), isForeign(isForeign) {}
+    Reader(const Json& root, Reading reading) : current(&root), reading(reading) {}
 
 private:
     void Object(const Step& members) override {
@@ -84,6 +84,7 @@ private:
     void Member(std::string_view name, const Step& value) override {
         const auto member = current->find(name);
         const std::string_view outerName = std::exchange(currentName, name);
+        Require(member != current->end() || reading != Reading::whole, "there");
         Inside(member == current->end() ? absent : *member, value);
         currentName = outerName;
     }
@@ -93,13 +94,13 @@ private:
         for (std::size_t i = 0; i < current->size(); ++i) Inside((*current)[i], [&] { item(i); });
     }
     void Value(bool& value) override {
-        if (current->is_null()) return;
+        if (IsNull()) return;
         Require(current->is_boolean(), "true or false");
         value = current->get<bool>();
     }
     void Value(int& value) override {
         using Limits = std::numeric_limits<int>;
-        if (current->is_null()) return;
+        if (IsNull()) return;
         const double number = Number();
         Require(number == std::trunc(number) && number >= Limits::min() && number <= Limits::max(), "a 32-bit integer");
         value = static_cast<int>(number);
@@ -107,32 +108,38 @@ private:
     void Value(float& value) override {
         // Halfway between the largest float and the next power of two: anything nearer still rounds to a float.
         constexpr double floatLimit = 0x1.ffffffp127;
-        if (current->is_null()) return;
+        if (IsNull()) return;
         const double number = Number();
         Require(!std::isfinite(number) || std::abs(number) < floatLimit, "a 32-bit float");
         value = static_cast<float>(number);
     }
     void Value(double& value) override {
-        if (!current->is_null()) value = Number();
+        if (!IsNull()) value = Number();
     }
     void Value(std::string& value) override {
-        if (current->is_null()) return;
+        if (IsNull()) return;
         Require(current->is_string(), "a text");
         value = current->get<std::string>();
     }
     void Value(std::optional<std::string>& value) override {
+        // The writer's own null.
         if (!current->is_null()) Value(value.emplace());
     }
 
     double Number() const {
         if (current->is_number()) return current->get<double>();
-        Require(!isForeign, "a finite number");
+        Require(reading != Reading::foreign, "a finite number");
         if (*current == "NaN") return std::numeric_limits<double>::quiet_NaN();
         Require(*current == "Infinity" || *current == "-Infinity", "a number");
         return (*current == "Infinity" ? 1 : -1) * std::numeric_limits<double>::infinity();
     }
+    /// Null keeps the construction value; in a whole text only an absent text is null.
+    bool IsNull() const {
+        Require(!current->is_null() || reading != Reading::whole, "a value");
+        return current->is_null();
+    }
     void Inside(const Json& inner, const Step& step) {
-        if (inner.is_null() && !isForeign) return;
+        if (inner.is_null() && reading == Reading::lenient) return;
         const Json* outer = std::exchange(current, &inner);
         step();
         current = outer;
@@ -143,7 +150,7 @@ private:
 
     const Json absent;
     const Json* current;
-    bool isForeign;
+    Reading reading;
     std::string_view currentName = "the record";
 };
 
@@ -190,10 +197,12 @@ std::string WriteRecord(const std::function<void(RecordVisitor&)>& visit) {
     return std::move(writer.text);
 }
 
-void ReadRecord(std::string_view json, const std::function<void(RecordVisitor&)>& visit, bool isForeign) {
-    if (isForeign && Nesting(json) > deepestForeignNesting) throw RecordError("the text nests too deeply");
+void ReadRecord(std::string_view json, const std::function<void(RecordVisitor&)>& visit, Reading reading) {
+    if (reading == Reading::foreign && Nesting(json) > deepestForeignNesting) {
+        throw RecordError("the text nests too deeply");
+    }
     const Json root = Json::parse(json, nullptr, false);
     if (root.is_discarded()) throw RecordError("the text isn't JSON");
-    Reader reader(root, isForeign);
+    Reader reader(root, reading);
     visit(reader);
 }

@@ -78,8 +78,13 @@ private:
     }
 };
 
+/// How much a reading lets pass: what is missing or null keeps its construction value (`lenient`), the text must
+/// hold all that `ToJson` writes (`whole`), or a stranger's text must hold every nested record and list (`foreign`).
+enum class Reading { lenient, whole, foreign };
+
 std::string WriteRecord(const std::function<void(RecordVisitor&)>& visit);
-void ReadRecord(std::string_view json, const std::function<void(RecordVisitor&)>& visit, bool isForeign = false);
+void ReadRecord(std::string_view json, const std::function<void(RecordVisitor&)>& visit,
+                Reading reading = Reading::lenient);
 
 /// Enumerations are integers, absent texts null, vectors {x, y, z}. Every number reads back exactly; those that JSON
 /// lacks are the texts "NaN", "Infinity" and "-Infinity".
@@ -96,12 +101,22 @@ T FromJson(std::string_view json) {
     return record;
 }
 
+/// For a text that only `ToJson` writes, such as a stored file. It also throws when a member is missing, and when one
+/// other than an absent text is null.
+template <class T>
+T FromWholeJson(std::string_view json) {
+    T record{};
+    ReadRecord(
+        json, [&](RecordVisitor& reader) { reader.Visit(record); }, Reading::whole);
+    return record;
+}
+
 /// For a text that a stranger wrote. It also throws when a nested record or a list is missing or null, when a number
 /// isn't finite, and when the text nests deeper than any record does.
 template <class T>
 T FromForeignJson(std::string_view json) {
     T record{};
     ReadRecord(
-        json, [&](RecordVisitor& reader) { reader.Visit(record); }, true);
+        json, [&](RecordVisitor& reader) { reader.Visit(record); }, Reading::foreign);
     return record;
 }

@@ -1,7 +1,5 @@
 #include "stream/effects/TapEffect.h"
 
-#include <limits>
-
 #include "foundation/save/VQJSaveDataMaanger.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -12,7 +10,6 @@
 namespace {
 
 constexpr int vibrationMilliseconds = 5;
-constexpr double mostTaps = std::numeric_limits<int>::max();
 
 }  // namespace
 
@@ -25,7 +22,7 @@ void TapEffect::OnTap() {
     isDown = true;
     VQJSaveData& save = VQJSaveDataMaanger::Instance()->data;
     if (save.systemData.vibrationSetting == 0) Service<Device>().Vibrate(vibrationMilliseconds);
-    if (save.trophyData.tapCount < mostTaps) ++save.trophyData.tapCount;
+    if (save.trophyData.tapCount < TrophySaveData::mostTaps) ++save.trophyData.tapCount;
     for (const ObjectTemplate& effect : effectTemplate) CreateEffect(effect);
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/save/SaveDataManager.h"
 #include "foundation/save/SaveTroubles.h"
 #include "foundation/save/SequenceExtensions.h"
+#include "platform/services/ObjectStore.h"
 #include "platform/services/Preferences.h"
 #include "platform/services/Storage.h"
 #include "support/BareScene.h"
@@ -72,37 +73,44 @@ TEST(SaveManager, ValuesThatPlayCantReachAreBroughtIntoItsRange) {
     Player player = InBareScene();
     struct Case {
         const char* damage;
-        const char* pointer;
-        json mended;
+        /// What the damaged values become; nothing else changes.
+        const char* mended;
     };
     for (const Case& given : std::vector<Case>{
-             {R"({"playerData": {"currentRank": 0}})", "/playerData/currentRank", 1},
-             {R"({"playerData": {"currentRank": 51}})", "/playerData/currentRank", 50},
-             {R"({"playerData": {"currentStage": "NaN"}})", "/playerData/currentStage", 0},
-             {R"({"playerData": {"currentStage": -4}})", "/playerData/currentStage", 0},
-             {R"({"playerData": {"currentStage": 12.5}})", "/playerData/currentStage", 12},
-             {R"({"playerData": {"currentStage": 1e300}})", "/playerData/currentStage", 9007199254740992.0},
-             {R"({"playerData": {"gazeCurrentLife": "NaN"}})", "/playerData/gazeCurrentLife", 0},
-             {R"({"playerData": {"money": "Infinity"}})", "/playerData/money", 1.7976931348623157e308},
-             {R"({"playerData": {"view": -1}})", "/playerData/view", 0},
-             {R"({"playerData": {"fame": "-Infinity"}})", "/playerData/fame", 0},
-             {R"({"playerData": {"fame": "Infinity"}})", "/playerData/fame", 0},
-             {R"({"playerData": {"totalMoey": "NaN", "premiumMoney": -5}})", "/playerData/premiumMoney", 0},
-             {R"({"playerData": {"battleTicket": 11}})", "/playerData/battleTicket", 10},
-             {R"({"itemDataTap": [{"itemID": 3, "itemLevel": -2}]})", "/itemDataTap/0/itemLevel", 0},
-             {R"({"eventData": {"eventProgress": -1}})", "/eventData/eventProgress", 0},
-             {R"({"eventData": {"lastShowItemTapMultiplayID": -7}})", "/eventData/lastShowItemTapMultiplayID", -1},
-             {R"({"dateTimeData": {"totalPlayTime": "Infinity"}})", "/dateTimeData/totalPlayTime", 0},
-             {R"({"systemData": {"soundSetting": 5}})", "/systemData/soundSetting", 1},
-             {R"({"systemData": {"physics": -1}})", "/systemData/physics", 1},
-             {R"({"trophyData": {"tapCount": 1e20, "battleCount": -3}})", "/trophyData/tapCount", 2147483647},
+             {R"({"playerData": {"currentRank": 0}})", R"({"playerData": {"currentRank": 1}})"},
+             {R"({"playerData": {"currentRank": 51}})", R"({"playerData": {"currentRank": 50}})"},
+             {R"({"playerData": {"currentStage": "NaN"}})", R"({"playerData": {"currentStage": 0}})"},
+             {R"({"playerData": {"currentStage": -4}})", R"({"playerData": {"currentStage": 0}})"},
+             {R"({"playerData": {"currentStage": 12.5}})", R"({"playerData": {"currentStage": 12}})"},
+             {R"({"playerData": {"currentStage": 1e300}})", R"({"playerData": {"currentStage": 9007199254740992.0}})"},
+             {R"({"playerData": {"gazeCurrentLife": "NaN"}})", R"({"playerData": {"gazeCurrentLife": 0}})"},
+             {R"({"playerData": {"money": "Infinity"}})", R"({"playerData": {"money": 1.7976931348623157e308}})"},
+             {R"({"playerData": {"view": -1}})", R"({"playerData": {"view": 0}})"},
+             {R"({"playerData": {"fame": "-Infinity"}})", R"({"playerData": {"fame": 0}})"},
+             {R"({"playerData": {"fame": "Infinity"}})", R"({"playerData": {"fame": 0}})"},
+             {R"({"playerData": {"totalMoey": "NaN", "premiumMoney": -5}})",
+              R"({"playerData": {"totalMoey": 0, "premiumMoney": 0}})"},
+             {R"({"playerData": {"battleTicket": 11}})", R"({"playerData": {"battleTicket": 10}})"},
+             {R"({"itemDataTap": [{"itemID": 3, "itemLevel": -2}]})",
+              R"({"itemDataTap": [{"itemID": 3, "itemLevel": 0}]})"},
+             {R"({"eventData": {"eventProgress": -1}})", R"({"eventData": {"eventProgress": 0}})"},
+             {R"({"eventData": {"lastShowItemTapMultiplayID": -7}})",
+              R"({"eventData": {"lastShowItemTapMultiplayID": -1}})"},
+             {R"({"dateTimeData": {"totalPlayTime": "Infinity"}})", R"({"dateTimeData": {"totalPlayTime": 0}})"},
+             {R"({"systemData": {"soundSetting": 5}})", R"({"systemData": {"soundSetting": 1}})"},
+             {R"({"systemData": {"physics": -1}})", R"({"systemData": {"physics": 1}})"},
+             {R"({"trophyData": {"tapCount": 1e20, "battleCount": -3}})",
+              R"({"trophyData": {"tapCount": 2147483647, "battleCount": 0}})"},
          }) {
         SCOPED_TRACE(given.damage);
-        json tree = json::parse(ToJson(NewPlayer()));
+        const json sound = json::parse(ToJson(NewPlayer()));
+        json tree = sound;
         tree.merge_patch(json::parse(given.damage));
-        VQJSaveData data = FromJson<VQJSaveData>(tree.dump());
+        VQJSaveData data = FromWholeJson<VQJSaveData>(tree.dump());
         EXPECT_TRUE(MendSave(data));
-        EXPECT_EQ(json::parse(ToJson(data)).at(json::json_pointer(given.pointer)), given.mended);
+        json mended = sound;
+        mended.merge_patch(json::parse(given.mended));
+        EXPECT_EQ(json::parse(ToJson(data)), mended);
         EXPECT_FALSE(MendSave(data)) << "mended once for all";
     }
 
@@ -151,15 +159,150 @@ TEST(SaveManager, WhatPlayWritesIsNeverMended) {
                        .currentRank = 1,
                        .battleTicket = 10,
                        .gazeCurrentLife = 1e300};
-    data.trophyData.tapCount = INT_MAX;
+    data.trophyData.tapCount = TrophySaveData::mostTaps;
     EXPECT_FALSE(MendSave(data));
-    data = FromJson<VQJSaveData>("{}");
-    EXPECT_FALSE(MendSave(data)) << "a tree from a build that lacked the fields";
+}
+
+/// A long-played tree, as every version of the game so far has stored it: each of them wrote every field there is.
+/// A version that can't read it would lose its players' saves.
+constexpr const char* firstReleaseSave = R"(
+{"playerData":{"guid":"12d77c2b91eb48b38d3d6994945403e30df2380b050349cb8c241d725751bd40",
+"channelName":"ひかりch","message":"こんにちは","money":1000000.0,"premiumMoney":120,"totalMoey":35000000.0,
+"view":2500000.0,"currentStage":212.0,"currentRank":40,"fame":0.0,"battleTicket":3,"gazeCurrentLife":1834.5,
+"skinID":44,"emoteID":0},"systemData":{"lang":22,"lastShowItemIndex":0,"soundSetting":0,"voiceSetting":1,
+"noticeetting":0,"vibrationSetting":1,"quality":1,"physics":1,"camSpeedX":1.0,"camSpeedY":1.0},
+"itemData":[{"itemID":0,"itemLevel":31},{"itemID":1,"itemLevel":12},{"itemID":2,"itemLevel":4}],
+"itemDataTap":[{"itemID":0,"itemLevel":2}],"roomItemData":[{"roomItemID":5,"isPurchased":true},
+{"roomItemID":12,"isPurchased":true}],"skinData":[{"streamerID":44,"isGet":true}],"skilData":[{"skilID":0,
+"lastExecution":"-8584293268854775808","state":1},{"skilID":1,"lastExecution":"-8584293268854775808",
+"state":1},{"skilID":2,"lastExecution":"-8584293268854775808","state":2},{"skilID":3,
+"lastExecution":"-8584293268854775808","state":1},{"skilID":4,"lastExecution":"-8584293268854775808",
+"state":1},{"skilID":5,"lastExecution":"-8584293268854775808","state":0},{"skilID":6,
+"lastExecution":"-8584293268854775808","state":1},{"skilID":7,"lastExecution":"-8584293268854775808",
+"state":1},{"skilID":8,"lastExecution":"-8584293268854775808","state":1},{"skilID":9,
+"lastExecution":"-8584293268854775808","state":1},{"skilID":10,"lastExecution":"-8584293268854775808",
+"state":1},{"skilID":11,"lastExecution":"-8584293268854775808","state":1},{"skilID":12,
+"lastExecution":"-8584293268854775808","state":1},{"skilID":13,"lastExecution":"-8584293268854775808",
+"state":1},{"skilID":14,"lastExecution":"-8584293268854775808","state":1},{"skilID":15,
+"lastExecution":"-8584293268854775808","state":1},{"skilID":16,"lastExecution":"-8584293268854775808",
+"state":1},{"skilID":17,"lastExecution":"-8584293268854775808","state":1},{"skilID":18,
+"lastExecution":"-8584293268854775808","state":1},{"skilID":19,"lastExecution":"-8584293268854775808",
+"state":1}],"playerPosData":{"roomItemID":0,"position":{"x":1.25,"y":0.0,"z":-0.75},"rotation":{"x":0.0,
+"y":90.0,"z":0.0}},"roomSaveDataList":[{"roomMatData":{"wallMaterialID":2,"floorMaterialID":3,
+"wakuMaterialID":1,"roofMaterialID":0},"roomData":[{"roomItemID":5,"position":{"x":0.5,"y":0.0,"z":1.2},
+"rotation":{"x":0.0,"y":180.0,"z":0.0}},{"roomItemID":12,"position":{"x":-1.1,"y":0.0,"z":0.3},
+"rotation":{"x":0.0,"y":0.0,"z":0.0}}]}],"currentSelectRoomData":0,"eventData":{"eventProgress":3,
+"tutorialProgress":15,"lastShowItemID":2,"lastShowItemTapMultiplayID":0,"isInitLose":true,
+"isOnlineBattle":false,"loseCount":0,"isInit":true},"dateTimeData":{"lastBattleTime":"-8584292440854775808",
+"appEndTime":"-8584292404854775808","loginBounsTime":"-8584293268854775808","gamePlayTotalDay":6,
+"totalPlayTime":15234.0},"collaborationData":{"collaborationTargetID":-1,
+"lastExecution":"-8584293268854775808"},"serverData":{"id":17,"roomTargetID":17},
+"trophyData":{"tapCount":40211.0,"itemLevelUpCount":49,"skinUnlockCount":1,"inEditRoomCount":4,
+"roomItemUnlockCount":2,"battleCount":11,"inUserRoomCount":0,"collaborationLiveCount":0,
+"skilExecutionCount":23,"nameChangeCount":1,"messageChangeCount":0,"snsSendCount":0},
+"trophyStateData":[{"tid":0,"currentState":2},{"tid":3,"currentState":1}],"appVersion":"1.0.0"})";
+
+TEST(SaveManager, ATreeThatLacksWhatEverySaveHoldsIsTakenForUnreadable) {
+    const json whole = json::parse(firstReleaseSave);
+    const auto without = [&whole](const char* pointer) {
+        json tree = whole;
+        const json::json_pointer member(pointer);
+        tree.at(member.parent_pointer()).erase(member.back());
+        return tree.dump();
+    };
+    for (const std::string& lacking :
+         {std::string("{}"), std::string(R"({"playerData":{}})"), without("/playerData"),
+          without("/trophyData/snsSendCount"), without("/skilData/3/state"), without("/appVersion")}) {
+        for (const bool hasPrevious : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, {}", lacking.substr(0, 60), hasPrevious ? "previous" : "alone"));
+            Player player = InBareScene({}, {.expectedErrors = {"is damaged", "is kept as"}});
+            player.Restart(0, [&] {
+                std::ofstream(player.DataFolder() / "glowreach.json") << lacking;
+                if (hasPrevious) std::ofstream(player.DataFolder() / "glowreach.previous.json") << firstReleaseSave;
+            });
+            EXPECT_THAT(Service<SaveTroubles>().pending,
+                        testing::ElementsAre(hasPrevious ? SaveTrouble::PreviousSaveUsed : SaveTrouble::NewPlayerMade));
+            EXPECT_EQ(Saves().GetRanking(), hasPrevious ? 40 : 50);
+            EXPECT_EQ(player.Save().playerData.money, hasPrevious ? 1e6 : 0);
+            EXPECT_EQ(Service<Storage>().Read("glowreach.unreadable-1.json", lacking.size()), lacking);
+            Saves().Save();
+            // Not the tree that lacks it all.
+            EXPECT_EQ(Service<Storage>().Read("glowreach.previous.json", ObjectStore::largestFile),
+                      hasPrevious ? std::optional<std::string>(firstReleaseSave) : std::nullopt);
+        }
+    }
+    Player player = InBareScene();
+    player.Restart(0, [&] { std::ofstream(player.DataFolder() / "glowreach.json") << firstReleaseSave; });
+    EXPECT_THAT(Service<SaveTroubles>().pending, testing::IsEmpty()) << "a tree of the first release lacks nothing";
+    EXPECT_EQ(Saves().GetRanking(), 40);
+    EXPECT_EQ(json::parse(ToJson(player.Save())), json::parse(firstReleaseSave)) << "and loses nothing";
+}
+
+TEST(SaveManager, AMendedValueTakesThePreviousSavesWhereThatIsSound) {
+    Player player = InBareScene();
+    struct Case {
+        const char* damage;
+        const char* before;
+        const char* mended;
+    };
+    for (const Case& given : std::vector<Case>{
+             {R"({"playerData": {"currentRank": 999}})", R"({"playerData": {"currentRank": 40}})",
+              R"({"playerData": {"currentRank": 40}})"},
+             {R"({"playerData": {"currentRank": 999}})", R"({"playerData": {"currentRank": 0}})",
+              R"({"playerData": {"currentRank": 50}})"},
+             {R"({"playerData": {"money": "-Infinity", "totalMoey": "NaN"}})",
+              R"({"playerData": {"money": 1e6, "totalMoey": "NaN"}})",
+              R"({"playerData": {"money": 1e6, "totalMoey": 0}})"},
+             {R"({"itemData": [{"itemID": 0, "itemLevel": 1}, {"itemID": 4, "itemLevel": -2}]})",
+              R"({"itemData": [{"itemID": 4, "itemLevel": 7}, {"itemID": 0, "itemLevel": 1}]})",
+              R"({"itemData": [{"itemID": 0, "itemLevel": 1}, {"itemID": 4, "itemLevel": 7}]})"},
+             {R"({"systemData": {"soundSetting": 5}})", R"({"systemData": {"soundSetting": 0}})",
+              R"({"systemData": {"soundSetting": 0}})"},
+             {R"({"trophyData": {"tapCount": -1, "battleCount": -3}})",
+              R"({"trophyData": {"tapCount": 900, "battleCount": 12}})",
+              R"({"trophyData": {"tapCount": 900, "battleCount": 12}})"},
+             {R"({"dateTimeData": {"gamePlayTotalDay": -1, "appEndTime": ""}})",
+              R"({"dateTimeData": {"gamePlayTotalDay": 30, "appEndTime": "638000000000000000"}})",
+              R"({"dateTimeData": {"gamePlayTotalDay": 30, "appEndTime": "638000000000000000"}})"},
+         }) {
+        SCOPED_TRACE(given.damage);
+        const json sound = json::parse(ToJson(NewPlayer()));
+        json tree = sound;
+        json before = sound;
+        json mended = sound;
+        tree.merge_patch(json::parse(given.damage));
+        before.merge_patch(json::parse(given.before));
+        mended.merge_patch(json::parse(given.mended));
+        VQJSaveData data = FromWholeJson<VQJSaveData>(tree.dump());
+        const auto previous = FromWholeJson<VQJSaveData>(before.dump());
+        EXPECT_TRUE(MendSave(data, &previous));
+        EXPECT_EQ(json::parse(ToJson(data)), mended);
+    }
+    // A skill's time is its button's, by position.
+    VQJSaveData data = NewPlayer();
+    VQJSaveData previous = NewPlayer();
+    data.skilData[3].lastExecution = "";
+    previous.skilData[3].lastExecution = "638000000000000000";
+    EXPECT_TRUE(MendSave(data, &previous));
+    EXPECT_EQ(data.skilData[3].lastExecution, "638000000000000000");
+
+    // Through the store, from the file beside it.
+    json tree = json::parse(firstReleaseSave);
+    tree.merge_patch(R"({"playerData": {"currentRank": 999, "money": "-Infinity"}})"_json);
+    player.Restart(0, [&] {
+        std::ofstream(player.DataFolder() / "glowreach.json") << tree.dump();
+        std::ofstream(player.DataFolder() / "glowreach.previous.json") << firstReleaseSave;
+    });
+    EXPECT_THAT(Service<SaveTroubles>().pending, testing::ElementsAre(SaveTrouble::SaveRepaired));
+    EXPECT_EQ(Saves().GetRanking(), 40);
+    EXPECT_EQ(player.Save().playerData.money, 1e6);
 }
 
 TEST(SaveManager, AMendedTreeIsToldOnceAndTheFileKeptAsItWas) {
     Player player = InBareScene();
-    const std::string damaged = R"({"playerData": {"currentRank": 999, "money": 5}, "eventData": {"isInit": true}})";
+    json tree = json::parse(ToJson(NewPlayer()));
+    tree.merge_patch(R"({"playerData": {"currentRank": 999, "money": 5}, "eventData": {"isInit": true}})"_json);
+    const std::string damaged = tree.dump();
     player.Restart(0, [&] { std::ofstream(player.DataFolder() / "glowreach.json") << damaged; });
     std::set<SaveTrouble>& troubles = Service<SaveTroubles>().pending;
     EXPECT_THAT(troubles, testing::ElementsAre(SaveTrouble::SaveRepaired));
@@ -213,6 +356,8 @@ TEST(SaveManager, PlayTimeReadsAsATimeOfDay) {
                                         {INFINITY, "00:00:00"}}) {
         player.Save().dateTimeData.totalPlayTime = seconds;
         Saves().Save();
+        // With no save before it to take a sound time from.
+        Service<Storage>().Remove("glowreach.previous.json");
         Saves().Load();
         EXPECT_EQ(Saves().GetTotalPlayTime(), text) << seconds;
     }

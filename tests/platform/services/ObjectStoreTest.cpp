@@ -15,6 +15,7 @@ namespace {
 
 using enum ObjectStore::Outcome;
 using testing::Contains;
+using testing::HasSubstr;
 using testing::Pair;
 using Files = std::map<std::string, std::string>;
 
@@ -101,14 +102,17 @@ struct Session {
         Service<Log>().sink = [this](Log::Level level, const std::string&) { errors += level == Log::Level::Error; };
     }
 
-    /// Days before the first are mended to the first.
+    /// Days before the first are mended to the day before's, where that is a day, else to the first.
     std::pair<ObjectStore::Outcome, int> Load(bool isMended = false) {
         engine.MakeCurrent();
         Diary diary;
+        const auto mend = [](Diary& read, const Diary* before) {
+            if (read.day >= 1) return false;
+            read.day = before && before->day >= 1 ? before->day : 1;
+            return true;
+        };
         const ObjectStore::Outcome outcome =
-            isMended ? store.Load<Diary>("diary", diary,
-                                         [](Diary& read) { return std::exchange(read.day, std::max(read.day, 1)) < 1; })
-                     : store.Load("diary", diary);
+            isMended ? store.Load<Diary>("diary", diary, mend) : store.Load("diary", diary);
         return {outcome, diary.day};
     }
     bool Save(int day) {
@@ -165,7 +169,7 @@ TEST(ObjectStore, WhicheverCallOfARecoveryFailsNothingIsWrittenOver) {
             run.Fail(0, 0);
             EXPECT_TRUE(run.Save(6));
             for (const std::string& kept : {std::string("{\"day\":"), std::string("old")}) {
-                EXPECT_THAT(run.disk->files, Contains(Pair(testing::HasSubstr("unreadable"), kept)));
+                EXPECT_THAT(run.disk->files, Contains(Pair(HasSubstr("unreadable"), kept)));
             }
 
             // A version that has to be mended is written over only once it is kept as it was.
@@ -174,6 +178,12 @@ TEST(ObjectStore, WhicheverCallOfARecoveryFailsNothingIsWrittenOver) {
             mending.Fail(call, failures);
             mending.Load(true);
             EXPECT_THAT(mending.disk->AfterPowerCut(), Contains(Pair(testing::_, dayZero)));
+            mending.Save(5);
+            EXPECT_THAT(mending.disk->AfterPowerCut(), Contains(Pair(testing::_, dayZero))) << "by a save";
+            mending.Fail(0, 0);
+            EXPECT_TRUE(mending.Save(6));
+            EXPECT_THAT(mending.disk->files,
+                        Contains(Pair(testing::AnyOf(HasSubstr("damaged"), HasSubstr("unreadable")), dayZero)));
         }
     }
 }
@@ -193,6 +203,9 @@ TEST(ObjectStore, ALoadFallsBackToThePreviousVersionAndSaysSoOnce) {
              {{{"diary.previous.json", dayOne}}, Restored, 1, Loaded},
              {{{"diary.json", R"({"day":"two"})"}}, Lost, 0, Absent},
              {{{"diary.json", "a"}, {"diary.previous.json", "b"}}, Lost, 0, Absent},
+             // What lacks anything that the store writes didn't come whole from it.
+             {{{"diary.json", "{}"}, {"diary.previous.json", dayOne}}, Restored, 1, Loaded},
+             {{{"diary.json", R"({"day":null})"}}, Lost, 0, Absent},
          }) {
         SCOPED_TRACE(testing::PrintToString(given.files));
         Session run(given.files);
@@ -202,6 +215,10 @@ TEST(ObjectStore, ALoadFallsBackToThePreviousVersionAndSaysSoOnce) {
         const bool isWrittenBack = given.first == Restored;
         EXPECT_EQ(run.disk->files.size(), given.files.size() + isWrittenBack);
         EXPECT_THAT(Session(run.disk->files).Load(), Pair(given.second, given.day)) << "after leaving without a save";
+        if (isWrittenBack) {
+            EXPECT_TRUE(run.Save(5));
+            EXPECT_EQ(run.disk->files.at("diary.previous.json"), dayOne) << "the one fallen back on stays the previous";
+        }
     }
 }
 
@@ -245,6 +262,22 @@ TEST(ObjectStore, AMendedVersionIsUsedMendedAndKeptAsItWasOnce) {
     EXPECT_THAT(before.Load(true), Pair(Loaded, 2)) << "a sound version is not mended";
     EXPECT_TRUE(before.Save(3));
     EXPECT_EQ(before.disk->files.at("diary.previous.json"), dayTwo);
+}
+
+TEST(ObjectStore, AMendedValueTakesTheOneBeforeWhereThatIsSound) {
+    const std::string dayZero = ToJson(Diary{0});
+    for (const auto& [before, day] : std::vector<std::pair<std::optional<std::string>, int>>{
+             {dayTwo, 2}, {ToJson(Diary{-1}), 1}, {"{}", 1}, {"junk", 1}, {std::nullopt, 1}}) {
+        SCOPED_TRACE(before.value_or("no version before"));
+        Files files = {{"diary.json", dayZero}};
+        if (before) files["diary.previous.json"] = *before;
+        Session run(files);
+        EXPECT_THAT(run.Load(true), Pair(Repaired, day));
+        EXPECT_EQ(run.disk->files.at("diary.damaged-1.json"), dayZero);
+        if (before) {
+            EXPECT_EQ(run.disk->files.at("diary.previous.json"), *before) << "left as it was";
+        }
+    }
 }
 
 TEST(ObjectStore, TheRunAfterAFailedSaveIsToldOnce) {

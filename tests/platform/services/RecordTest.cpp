@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "platform/services/Random.h"
 
@@ -70,6 +71,26 @@ TEST(Record, TextsKeepTheirCharactersAndEmptyIsNotAbsent) {
 TEST(Record, WhatIsMissingOrNullKeepsItsConstructionValue) {
     const auto read = FromJson<Sample>(R"({"list":[{},null,{"count":3.0}],"bytes":null,"newer":[1]})");
     EXPECT_EQ(ToJson(read), ToJson(Sample{.list = {{7}, {7}, {3}}}));
+}
+
+TEST(Record, AWholeTextHoldsAllThatTheWriterWrites) {
+    const Sample sample{.note = std::nullopt, .list = {{1}, {2}}};
+    const nlohmann::json written = nlohmann::json::parse(ToJson(sample));
+    EXPECT_EQ(ToJson(FromWholeJson<Sample>(written.dump())), ToJson(sample)) << "with its null for an absent text";
+    for (const char* pointer : {"/single", "/note", "/place", "/place/z", "/bytes", "/list", "/list/1/count"}) {
+        SCOPED_TRACE(pointer);
+        nlohmann::json lacking = written;
+        const nlohmann::json::json_pointer member(pointer);
+        lacking.at(member.parent_pointer()).erase(member.back());
+        EXPECT_THROW(FromWholeJson<Sample>(lacking.dump()), RecordError);
+        EXPECT_NO_THROW(FromJson<Sample>(lacking.dump()));
+        nlohmann::json null = written;
+        null[member] = nullptr;
+        if (member.back() != "note") {
+            EXPECT_THROW(FromWholeJson<Sample>(null.dump()), RecordError);
+        }
+    }
+    EXPECT_THROW(FromWholeJson<Sample>(R"({"list":[null]})"), RecordError);
 }
 
 TEST(Record, AnythingElseIsAnError) {
