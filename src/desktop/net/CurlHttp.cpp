@@ -47,9 +47,10 @@ HeaderLines LinesOf(const HttpRequest& request) {
     return lines;
 }
 
-std::size_t Receive(const char* bytes, std::size_t, std::size_t count, std::string* reply) {
-    if (reply->size() + count > HttpTransfer::longestReply) return CURL_WRITEFUNC_ERROR;
-    reply->append(bytes, count);
+std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* data) {
+    std::string& reply = *static_cast<std::string*>(data);
+    if (reply.size() + count > HttpTransfer::longestReply) return CURL_WRITEFUNC_ERROR;
+    reply.append(bytes, count);
     return count;
 }
 
@@ -74,15 +75,17 @@ struct Sockets {
     }
 };
 
-curl_socket_t OpenSocket(Sockets* sockets, curlsocktype, curl_sockaddr* address) {
+curl_socket_t OpenSocket(void* data, curlsocktype, curl_sockaddr* address) {
+    Sockets& sockets = *static_cast<Sockets*>(data);
     const curl_socket_t opened = socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
-    if (opened != CURL_SOCKET_BAD) sockets->open.push_back(opened);
+    if (opened != CURL_SOCKET_BAD) sockets.open.push_back(opened);
     return opened;
 }
 
-int CloseSocket(Sockets* sockets, curl_socket_t socket) {
-    sockets->bytesMoved += BytesMoved(socket);
-    std::erase(sockets->open, socket);
+int CloseSocket(void* data, curl_socket_t socket) {
+    Sockets& sockets = *static_cast<Sockets*>(data);
+    sockets.bytesMoved += BytesMoved(socket);
+    std::erase(sockets.open, socket);
     return close(socket);
 }
 
@@ -105,18 +108,20 @@ public:
             Set(CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
             Set(CURLOPT_COPYPOSTFIELDS, request.body.c_str());
         }
-        Set(CURLOPT_WRITEFUNCTION, Receive);
-        Set(CURLOPT_WRITEDATA, &reply);
+        // curl reads each option as its own type and calls back through it: a callback of any other type doesn't
+        // compile here, and its data goes as the void pointer that it comes back as.
+        Set(CURLOPT_WRITEFUNCTION, curl_write_callback{Receive});
+        Set(CURLOPT_WRITEDATA, static_cast<void*>(&reply));
         Set(CURLOPT_NOSIGNAL, 1L);
         // Otherwise cancelling would wait for a name look-up that hangs.
         Set(CURLOPT_QUICK_EXIT, 1L);
         // curl sends a request again when a connection that it has kept turns out to be dead.
         Set(CURLOPT_FORBID_REUSE, 1L);
         // The progress counts on the sockets. As no connection is kept, each closes while its job is still here.
-        Set(CURLOPT_OPENSOCKETFUNCTION, OpenSocket);
-        Set(CURLOPT_OPENSOCKETDATA, &sockets);
-        Set(CURLOPT_CLOSESOCKETFUNCTION, CloseSocket);
-        Set(CURLOPT_CLOSESOCKETDATA, &sockets);
+        Set(CURLOPT_OPENSOCKETFUNCTION, curl_opensocket_callback{OpenSocket});
+        Set(CURLOPT_OPENSOCKETDATA, static_cast<void*>(&sockets));
+        Set(CURLOPT_CLOSESOCKETFUNCTION, curl_closesocket_callback{CloseSocket});
+        Set(CURLOPT_CLOSESOCKETDATA, static_cast<void*>(&sockets));
         Secure(IsLoopback(HostOf(request.url)), client.settings.authorities);
         curl_multi_add_handle(multi, easy.get());
     }
