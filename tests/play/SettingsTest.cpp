@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "foundation/scenes/GameDirector.h"
-#include "foundation/ui/SettingUIManager.h"
 #include "platform/animation/SpringBone.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/render/Camera.h"
+#include "platform/services/Device.h"
 #include "stream/GameManager.h"
 #include "stream/wallets/ViewManager.h"
 #include "support/Veteran.h"
@@ -62,20 +62,22 @@ TEST(Settings, ChangingTheQualityLeavesOneRenderTarget) {
     }
 }
 
-TEST(Settings, AStoredOptionOutOfRangeShowsTheFirstChoiceAndTheReviewNeedsPlace44AndAStorePage) {
-    constexpr std::string_view page = "https://store.example/glowreach";
+TEST(Settings, AStoredOptionOutOfRangeShowsTheFirstChoiceAndTheReviewNeedsPlace44AndTheBuildsStorePage) {
+    // The tests' build has a store page for Android alone.
+    constexpr std::string_view androidPage = "https://store.example/glowreach";
     for (const int rank : {45, 44}) {
-        for (const std::string_view storePage : {page, std::string_view()}) {
-            Player player = Veteran({.currentRank = rank, .edit = [rank](VQJSaveData& save) {
-                                         save.systemData.quality = rank == 45 ? -1 : 5;
-                                     }});
-            SettingUIManager::Instance()->storePage = storePage;
+        for (const Platform platform : {Platform::Android, Platform::Desktop}) {
+            Player player = VeteranAtTitle({.currentRank = rank, .edit = [rank](VQJSaveData& save) {
+                                                save.systemData.quality = rank == 45 ? -1 : 5;
+                                            }});
+            player.GetDevice().platform = platform;
+            player.PressStart();
             player.Press("menu/settings");
             EXPECT_EQ(player.Text("qualityButton"), "High");
-            const bool offersReview = rank == 44 && !storePage.empty();
-            ASSERT_EQ(player.CanPress("reviewButton"), offersReview) << rank << " " << storePage;
+            const bool offersReview = rank == 44 && platform == Platform::Android;
+            ASSERT_EQ(player.CanPress("reviewButton"), offersReview) << rank << " " << static_cast<int>(platform);
             if (offersReview) player.Press("reviewButton");
-            EXPECT_EQ(player.GetDevice().openedUrls, std::vector<std::string>(offersReview, std::string(page)));
+            EXPECT_EQ(player.GetDevice().openedUrls, std::vector<std::string>(offersReview, std::string(androidPage)));
         }
     }
 }
