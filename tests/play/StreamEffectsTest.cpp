@@ -38,13 +38,21 @@ TEST(StreamEffects, OnlyAMilestoneSoundsItsFanfare) {
 }
 
 TEST(StreamEffects, EveryTapClicksAndEveryCommentChimes) {
-    Player player = Veteran();
+    // Taps that fill a gauge in a few bring comments faster than a chime lasts.
+    Player player = Veteran({.edit = [](VQJSaveData& data) { data.itemDataTap = {{0, 16}}; }});
     player.Tap({270, 400});
     std::vector<std::string> sounds = player.Sounds();
     EXPECT_THAT(sounds, Contains("ClickSE"));
     EXPECT_THAT(sounds, Not(Contains("MessageSE")));
-    for (int tap = 1; tap < 10; ++tap) player.Tap({270, 400});
-    EXPECT_THAT(player.Sounds(), Contains("MessageSE"));
+    const double firstStage = player.Save().playerData.currentStage;
+    int taps = 1;
+    for (; taps < 200 && player.Save().playerData.currentStage < firstStage + 3; ++taps) player.Tap({270, 400});
+    sounds = player.Sounds();
+    const auto comments = static_cast<std::ptrdiff_t>(player.Save().playerData.currentStage - firstStage) -
+                          std::ranges::count(sounds, "LevelUpSE");
+    EXPECT_GE(comments, 2);
+    EXPECT_EQ(std::ranges::count(sounds, "MessageSE"), comments);
+    EXPECT_EQ(std::ranges::count(sounds, "ClickSE"), taps - 1);
 }
 
 TEST(StreamEffects, ATapThatPaysShowsTheMoneyAsASecondNumberAndBurstsAtTheFinger) {
