@@ -6,6 +6,7 @@
 #include "career/battle/BattleMessage.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/ui/Image.h"
+#include "stream/avatar/CustomPlayerManager.h"
 #include "stream/avatar/StreamerUnit.h"
 #include "support/Career.h"
 #include "support/Veteran.h"
@@ -143,6 +144,11 @@ TEST(Battle, TheCallToFightNamesTheRivalAndOffersATicketOnlyToAHolder) {
         EXPECT_FALSE(player.IsShown("debugWinButton")) << "only under the director's debug switch";
         EXPECT_EQ(player.Text("lifeGazeEnemy/nameLabel"), rival);
         EXPECT_EQ(player.IsShown("ticketEffectRoot"), c.tickets > 0);
+        // Each gauge shows its own fighter's portrait.
+        EXPECT_TRUE(player.IsShown("lifeGazeEnemy/icon"));
+        EXPECT_EQ(battle.lifeGazeEnemy->icon->sprite, battle.targetData->data->streamerIcon);
+        EXPECT_TRUE(player.IsShown("lifeGazePlayer/icon"));
+        EXPECT_EQ(battle.lifeGazePlayer->icon->sprite, CustomPlayerManager::Instance()->currentData->streamerIcon);
 
         // The rival strikes and speaks with its own face, and falls silent when the duel ends.
         player.WaitUntil([&] { return player.IsShown("BattleMessage/balloon"); });

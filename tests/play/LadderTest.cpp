@@ -4,6 +4,7 @@
 #include "career/ladder/ModalRankManager.h"
 #include "career/ladder/StreamerDataManager.h"
 #include "career/ladder/StreamerDataView.h"
+#include "content/kit/Theme.h"
 #include "platform/ui/Image.h"
 #include "stream/avatar/StreamerDataMaster.h"
 #include "support/Veteran.h"
@@ -69,7 +70,9 @@ TEST(Ladder, EachEntryOffersWhatItsPlaceAllows) {
         EXPECT_EQ(player.IsShown("Cell 5/battleButton"), !wearsASkin);
         EXPECT_FALSE(player.CanPress("Cell 5/battleButton"));
         EXPECT_EQ(player.CanPress("Cell 5/skinChangeButton"), wearsASkin);
-        EXPECT_NE(CellAt(5).bgImage->color, CellAt(4).bgImage->color) << "the player's own entry stands out";
+        // The player's own entry stands out from the rivals', which are cards like every other list's.
+        for (const int rival : {3, 4, 6, 7}) EXPECT_EQ(CellAt(rival).bgImage->color, theme::card) << rival;
+        EXPECT_NE(CellAt(5).bgImage->color, theme::card);
 
         EXPECT_TRUE(player.CanPress("Cell 6/skinButton"));
         EXPECT_FALSE(player.IsShown("Cell 6/battleButton"));
