@@ -18,6 +18,11 @@ void CatchQuitSignals() {
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
+void ReleaseQuitSignals() {
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+}
+
 bool WasQuitSignalled() {
     return signalled;
 }

@@ -4,3 +4,5 @@
 /// or a limit on file sizes fails the write and no more.
 void CatchQuitSignals();
 bool WasQuitSignalled();
+/// SIGINT and SIGTERM end the program again.
+void ReleaseQuitSignals();

@@ -39,6 +39,11 @@ public:
     bool IsOpen() const { return descriptor >= 0; }
 };
 
+FolderInUse::FolderInUse(std::filesystem::path folder)
+    : StorageError(fmt::format("Glowreach Parade is already running with the saves in {}. Close the other copy first.",
+                               folder.string())),
+      folder(std::move(folder)) {}
+
 std::filesystem::path FolderStorage::UserFolder() {
     const char* data = std::getenv("XDG_DATA_HOME");
     if (data && *data) return std::filesystem::path(data) / "glowreach";
@@ -61,8 +66,7 @@ bool FolderStorage::Claim() {
     if (!opened->IsOpen()) return false;
     // A file system without locks fails in another way, and is still good to save on.
     if (flock(opened->descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        throw StorageError(fmt::format(
-            "Glowreach Parade is already running with the saves in {}. Close the other copy first.", folder.string()));
+        throw FolderInUse(folder);
     }
     lock = std::move(opened);
     return true;

@@ -5,6 +5,13 @@
 
 #include "platform/services/Storage.h"
 
+/// Another copy of the game holds the folder. The message is one line for the log.
+struct FolderInUse : StorageError {
+    std::filesystem::path folder;
+
+    explicit FolderInUse(std::filesystem::path folder);
+};
+
 /// Storage in a folder on disk, with files that only their owner can read. It holds a lock on the folder for as long
 /// as it lives, so that two copies of the game never write over each other's saves.
 class FolderStorage : public Storage {
@@ -12,8 +19,8 @@ public:
     /// glowreach/ under XDG_DATA_HOME, by default ~/.local/share.
     static std::filesystem::path UserFolder();
 
-    /// Throws `StorageError`, worded for the player, when another copy holds the folder. A folder that can't be made
-    /// or opened is not an error yet: the game runs, and each save tries again and reports its failure.
+    /// Throws `FolderInUse` when another copy holds the folder. A folder that can't be made or opened is not an error
+    /// yet: the game runs, and each save tries again and reports its failure.
     explicit FolderStorage(std::filesystem::path folder);
     ~FolderStorage() override;
 
