@@ -23,7 +23,7 @@
 #include <charconv>
 #include <deque>
 #include <future>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "server/Query.h"
 #include "server/RequestBody.h"
@@ -242,7 +242,7 @@ private:
 class Exchange {
 public:
     virtual ~Exchange() = default;
-    /// Closes it unless its request has arrived whole; from any thread.
+    /// Closes it unless its request has arrived whole; from any thread, holding it.
     virtual void Drop() = 0;
 };
 
@@ -261,7 +261,7 @@ struct GameServer::Front {
     void Admit(tcp::socket socket);
     void Log(std::string_view address, std::string_view call, int status, Clock::time_point start) const;
     /// False if the server is full or stopping; otherwise the exchange is counted until it ends.
-    bool Enter(Exchange& exchange);
+    bool Enter(const std::shared_ptr<Exchange>& exchange);
     void Leave(Exchange& exchange);
 
     GameApi api;
@@ -272,7 +272,8 @@ struct GameServer::Front {
 
     std::mutex mutex;
     std::condition_variable ended;
-    std::unordered_set<Exchange*> exchanges;
+    /// Only weakly, so that a stop never touches one that is ending.
+    std::unordered_map<const Exchange*, std::weak_ptr<Exchange>> exchanges;
     bool isStopped = false;
 
     Pool readers;
@@ -320,10 +321,7 @@ public:
     }
 
     void Drop() override {
-        // Empty while it is being destroyed.
-        std::shared_ptr<Session> self = this->weak_from_this().lock();
-        if (!self) return;
-        asio::post(Tcp().get_executor(), [self = std::move(self)] {
+        asio::post(Tcp().get_executor(), [self = this->shared_from_this()] {
             if (self->state != State::answering) self->Tcp().close();
         });
     }
@@ -625,11 +623,20 @@ void GameServer::Front::Stop() {
     } else {
         acceptor.close(error);
     }
+    std::vector<std::shared_ptr<Exchange>> open;
+    {
+        const std::scoped_lock lock(mutex);
+        isStopped = true;
+        for (const auto& [key, exchange] : exchanges) {
+            if (std::shared_ptr<Exchange> held = exchange.lock()) open.push_back(std::move(held));
+        }
+    }
+    // What has not arrived whole never will be answered; the answers are sent, each by its deadline. Each is let go
+    // of outside the lock, which its end takes.
+    for (const std::shared_ptr<Exchange>& exchange : open) exchange->Drop();
+    open.clear();
     {
         std::unique_lock lock(mutex);
-        isStopped = true;
-        // What has not arrived whole never will be answered; the answers are sent, each by its deadline.
-        for (Exchange* exchange : exchanges) exchange->Drop();
         ended.wait(lock, [this] { return exchanges.empty(); });
     }
     readers.Stop();
@@ -671,7 +678,7 @@ void GameServer::Front::Admit(tcp::socket socket) {
         return;
     }
     const auto begin = [&](auto session) {
-        if (!Enter(*session)) return;
+        if (!Enter(session)) return;
         asio::post(session->Executor(), [session] { session->Begin(); });
     };
     if (tls) {
@@ -682,10 +689,10 @@ void GameServer::Front::Admit(tcp::socket socket) {
     }
 }
 
-bool GameServer::Front::Enter(Exchange& exchange) {
+bool GameServer::Front::Enter(const std::shared_ptr<Exchange>& exchange) {
     const std::scoped_lock lock(mutex);
     if (isStopped || exchanges.size() >= mostConnections) return false;
-    exchanges.insert(&exchange);
+    exchanges.emplace(exchange.get(), exchange);
     return true;
 }
 

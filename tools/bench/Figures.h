@@ -10,6 +10,8 @@ double RoomDrawMs();
 double LogicUs();
 double QuietAllocations();
 double ServerP99Ms();
+double ServerHandshakeFloodMs();
+double ServerReadBesideWritesMs();
 double StartMs();
 double SceneChangeMs();
 double WorstOpenMs();
@@ -36,6 +38,8 @@ inline constexpr Figure figures[] = {
     {"logic_us", LogicUs},
     {"quiet_allocations", QuietAllocations},
     {"server_p99_ms", ServerP99Ms},
+    {"server_handshake_flood_ms", ServerHandshakeFloodMs},
+    {"server_read_beside_writes_ms", ServerReadBesideWritesMs},
     {"start_ms", StartMs},
     {"scene_change_ms", SceneChangeMs},
     {"worst_open_ms", WorstOpenMs},
