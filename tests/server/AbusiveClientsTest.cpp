@@ -196,6 +196,24 @@ TEST(AbusiveClients, WhatCantBeTheHeadOfARequestIsRefusedAtOnce) {
     }
 }
 
+TEST(AbusiveClients, WhatCouldBeReadLooselyIsRefused) {
+    const TempFolder folder;
+    const GameServer server({.database = folder.Path() / "server.db", .patience = 1s});
+    const std::string getnow = "GET /api/wzq/Wzqapi/getnow?p=pc HTTP/1.1\r\n";
+    for (const std::string& request : std::vector<std::string>{
+             "POST /api/wzq/Wzqapi/getref HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: "
+             "chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n",
+             getnow + "Host: a\r\nX-Folded: a\r\n b\r\n\r\n",
+             getnow + "Host: a\r\nX-Folded: a\r\n\tb\r\n\r\n",
+             getnow + "Host : a\r\n\r\n",
+             "GET /api/wzq/Wzqapi/getnow?p=pc HTTP/1.2\r\nHost: a\r\n\r\n",
+             "GET /api/wzq/Wzqapi/getnow?p=pc HTTP/2.0\r\nHost: a\r\n\r\n",
+             "GET api/wzq/Wzqapi/getnow?p=pc HTTP/1.1\r\nHost: a\r\n\r\n",
+         }) {
+        EXPECT_EQ(StatusOf(AnswerTo(server, {request})), "HTTP/1.1 400 Bad Request") << request;
+    }
+}
+
 TEST(AbusiveClients, ARequestIsReadWhereverItIsSplit) {
     const TempFolder folder;
     const GameServer server({.database = folder.Path() / "server.db", .patience = 1s});
