@@ -341,7 +341,8 @@ private:
 
     beast::tcp_stream& Tcp() { return beast::get_lowest_layer(stream); }
 
-    /// A byte at least every so often, and at least a kilobyte a second on top of the first few.
+    /// The patience since the last byte, and no more than the patience since the start with a millisecond for each
+    /// byte that has moved since: a client that keeps up a kilobyte a second always has time, one that drips doesn't.
     Clock::time_point Deadline() const {
         const auto earned = static_cast<std::int64_t>(moved) * timePerByte;
         return std::min(last + front.settings.patience, start + front.settings.patience + earned);
