@@ -497,6 +497,19 @@ TEST(AddressLimits, EachAddressHasQuotasThatRefillInTenMinutes) {
     EXPECT_TRUE(limits.Open("a"));
 }
 
+TEST(AddressLimits, TheAddressesOfANetworkShareItsCount) {
+    AddressLimits limits({.networkConnections = 2});
+    const std::vector<bool> opened = {
+        limits.Open("10.1.2.3"),        limits.Open("10.1.2.200"),      limits.Open("10.1.2.4"),
+        limits.Open("10.1.3.4"),        limits.Open("2001:db8:0:1::1"), limits.Open("2001:db8:0:1:ffff::2"),
+        limits.Open("2001:db8:0:1::3"), limits.Open("2001:db8:0:2::1"),
+    };
+    EXPECT_THAT(opened, ElementsAre(true, true, false, true, true, true, false, true));
+    limits.Close("10.1.2.3");
+    EXPECT_TRUE(limits.Open("10.1.2.5"));
+    EXPECT_FALSE(limits.Open("10.1.2.6"));
+}
+
 TEST(AddressLimits, AFloodOfAddressesIsForgottenOldestFirstAndKeepsThoseThatHoldConnections) {
     AddressLimits limits({.connections = 1, .registrations = 0, .likes = 1, .walks = 0});
     // Connections are counted on the steady clock, and so is the flood.
