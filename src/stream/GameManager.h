@@ -128,8 +128,8 @@ private:
     void StartIdleTick();
     void StartHoldToRepeat();
     void FollowCollaboration();
-    /// Unless another request is in flight, which would fail this one at once.
-    void AskServerTime();
+    /// Unless another request is in flight, which would fail this one at once. Answers whether it asked.
+    bool AskServerTime();
     void OnServerTime(const std::string& reply);
     void FollowApplication();
     void LeaveFor(std::string_view scene, int& entryCount);
@@ -143,7 +143,9 @@ private:
     void OfferReturnReward(double amount);
 
     InputPlayer* _player = nullptr;
-    /// The login bonus has been judged in this scene. Until then the time is asked again whenever the window regains
-    /// focus.
+    /// The login bonus has been judged in this scene. Until then the time is asked again when the window regains focus,
+    /// once: a server that has failed twice would otherwise hold up and interrupt every return to the window, and the
+    /// next opening of the stream asks it anyway.
     bool isBonusJudged = false;
+    bool isTimeAskedAgain = false;
 };

@@ -200,9 +200,11 @@ void GameManager::FollowCollaboration() {
           });
 }
 
-void GameManager::AskServerTime() {
+bool GameManager::AskServerTime() {
     APIManager* api = APIManager::Instance();
-    if (api && !api->isWebRequest) Run(api->GetTimeAsync(), [this, api] { OnServerTime(api->result); });
+    if (!api || api->isWebRequest) return false;
+    Run(api->GetTimeAsync(), [this, api] { OnServerTime(api->result); });
+    return true;
 }
 
 void GameManager::OnServerTime(const std::string& reply) {
@@ -250,7 +252,7 @@ void GameManager::FollowApplication() {
         if (focused) {
             Service<Notifications>().CancelScheduled();
             GetReturnReword();
-            if (!isBonusJudged) AskServerTime();
+            if (!isBonusJudged && !isTimeAskedAgain) isTimeAskedAgain = AskServerTime();
         } else {
             SendNotice();
             Saves().UpdateTotalPlayTime();

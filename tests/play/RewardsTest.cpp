@@ -68,36 +68,43 @@ TEST(LoginBonus, GoesByTheServersDayAndNotAtAllWithoutOne) {
     }
 }
 
-TEST(LoginBonus, WaitsForAServerThatFailedWhichIsToldAndAskedAgainWhenTheWindowRegainsFocus) {
-    Player player = VeteranAtTitle();
-    ScriptedHttp& http = ScriptedHttp::Install(player);
-    http.Hang("getnow");
-    player.Skip(3 * day);
-    player.PressStart();
-    const auto regainFocus = [&player] {
-        player.Focus(false);
-        player.Focus(true);
-        player.Wait(0.5);
-    };
-    regainFocus();
-    EXPECT_FALSE(player.IsShown("MessageViewManager/closeButton")) << "no second request while the first waits";
-    http.Refuse("getnow");
-    EXPECT_EQ(TakeMessage(player), SystemWords("online.error"));
-    EXPECT_FALSE(player.IsShown("LoginBonusManager/getButton"));
-    regainFocus();
-    EXPECT_EQ(TakeMessage(player), SystemWords("online.error"));
-    EXPECT_FALSE(player.IsShown("LoginBonusManager/getButton"));
-    http.Answer("getnow", "20260301130000");
-    regainFocus();
-    EXPECT_FALSE(player.IsShown("LoginBonusManager/getButton")) << "the server's day, not the device's";
-    regainFocus();
-    EXPECT_THAT(http.Sent("getnow"), testing::SizeIs(3)) << "a time that came isn't asked again";
+TEST(LoginBonus, WaitsForAServerThatFailedWhichIsToldAndAskedAgainWhenTheWindowNextRegainsFocus) {
+    for (const bool isAnsweredAgain : {true, false}) {
+        SCOPED_TRACE(isAnsweredAgain ? "answered again" : "failing again");
+        Player player = VeteranAtTitle();
+        ScriptedHttp& http = ScriptedHttp::Install(player);
+        http.Hang("getnow");
+        player.Skip(3 * day);
+        player.PressStart();
+        const auto regainFocus = [&player] {
+            player.Focus(false);
+            player.Focus(true);
+            player.Wait(0.5);
+        };
+        regainFocus();
+        EXPECT_FALSE(player.IsShown("MessageViewManager/closeButton")) << "no second request while the first waits";
+        http.Refuse("getnow");
+        EXPECT_EQ(TakeMessage(player), SystemWords("online.error"));
+        EXPECT_FALSE(player.IsShown("LoginBonusManager/getButton"));
+        if (isAnsweredAgain) http.Answer("getnow", "20260301130000");
+        regainFocus();
+        if (!isAnsweredAgain) {
+            EXPECT_EQ(TakeMessage(player), SystemWords("online.error"));
+        }
+        EXPECT_FALSE(player.IsShown("LoginBonusManager/getButton")) << "the server's day, not the device's";
+        // A server that failed twice holds up no more returns, nor interrupts them, until the stream opens again.
+        regainFocus();
+        regainFocus();
+        EXPECT_FALSE(player.IsShown("MessageViewManager/closeButton"));
+        EXPECT_THAT(http.Sent("getnow"), testing::SizeIs(2));
+        if (isAnsweredAgain) continue;
 
-    player.Restart();
-    ScriptedHttp::Install(player).Answer("getnow", "20260304130000");
-    player.PressStart();
-    player.Wait(0.5);
-    EXPECT_TRUE(player.CanPress("LoginBonusManager/getButton"));
+        player.Restart();
+        ScriptedHttp::Install(player).Answer("getnow", "20260304130000");
+        player.PressStart();
+        player.Wait(0.5);
+        EXPECT_TRUE(player.CanPress("LoginBonusManager/getButton")) << "asked again at the next start";
+    }
 }
 
 TEST(LoginBonus, ComesOnceAServerDayWhateverTheDevicesClockSays) {

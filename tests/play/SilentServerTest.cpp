@@ -114,6 +114,22 @@ TEST_F(SilentServer, AWindowThatWaitsForThePlayerIsNeverUnderTheVeil) {
         player.Wait(1);
         EXPECT_TRUE(player.CanPress("RewardManager/getButton"));
     }
+    {
+        // A return to the window asks for the time again while the board offers a visit.
+        Player player = Streaming();
+        ScriptedHttp& http = ScriptedHttp::Install(player);
+        http.Answer("reg", "5");
+        http.Answer("getranking", ListReply({{.id = 7}}));
+        http.Answer("getplayerrank", "2");
+        OpenBoard(player);
+        player.Press("WorldStreamerDataManager/Cell 0/roomButton");
+        player.Focus(false);
+        player.Focus(true);
+        player.Wait(1);
+        EXPECT_THAT(http.Sent("getnow"), testing::SizeIs(1));
+        EXPECT_TRUE(APIManager::Instance()->isWebRequest);
+        EXPECT_TRUE(player.CanPress("roomMoveEnterButton"));
+    }
     Player player = Streaming();
     ScriptedHttp& http = ScriptedHttp::Install(player);
     http.Answer("reg", "5");
