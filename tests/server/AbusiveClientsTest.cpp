@@ -10,6 +10,7 @@
 #include "drive/TempFolder.h"
 #include "server/GameServer.h"
 #include "support/Fetch.h"
+#include "support/ServerProcess.h"
 
 namespace {
 
@@ -352,6 +353,28 @@ TEST(AbusiveClients, AFloodOfConnectionsKeepsNoCallWaitingNorTheServerFromStoppi
     server.reset();
     EXPECT_LT(Clock::now() - start, 500ms);
     isStopping = true;
+}
+
+TEST(AbusiveClients, OutOfFilesEveryRequestTakenInIsAnswered) {
+    const TempFolder folder;
+    // A process of its own, so that only the server runs out of files: it holds far more connections than it then has
+    // files for, and the test holds all of them.
+    const ServerProcess server({"--db", folder.Path() / "server.db", "--connections", "0", "--network", "0", "--quiet"},
+                               "glowreach-server-out-of-files");
+    ASSERT_NE(server.BaseUrl(), "");
+    server.LimitFiles(64);
+    // All of them in flight at once: each has sent the start of its head before any sends the rest.
+    std::list<RawClient> clients;
+    for (int i = 0; i < 150; ++i) {
+        clients.emplace_back(server.BaseUrl(), "127.0.0.2").Send("GET /api/wzq/Wzqapi/getnow");
+    }
+    for (const RawClient& client : clients) client.Send("?p=pc HTTP/1.1\r\nHost: a\r\n\r\n");
+    int answered = 0;
+    for (RawClient& client : clients) {
+        client.IsHungUpWithin(5s);
+        answered += client.received.starts_with("HTTP/1.1 200");
+    }
+    EXPECT_EQ(answered, 150);
 }
 
 const std::string rankHead =

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,8 +10,8 @@
 #include <stdexcept>
 #include <utility>
 
-ServerProcess::ServerProcess(std::vector<std::string> options) {
-    const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("glowreach-server");
+ServerProcess::ServerProcess(std::vector<std::string> options, std::string_view name) {
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
     options.insert(options.begin(), {program, "--port", "0"});
     std::vector<char*> arguments;
     for (std::string& option : options) arguments.push_back(option.data());
@@ -42,4 +43,13 @@ int ServerProcess::Stop(int signal) {
     int status = 0;
     waitpid(std::exchange(id, 0), &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void ServerProcess::LimitFiles(int count) const {
+    rlimit files{};
+    if (prlimit(id, RLIMIT_NOFILE, nullptr, &files) != 0)
+        throw std::runtime_error("The server's files can't be limited");
+    files.rlim_cur = count;
+    if (prlimit(id, RLIMIT_NOFILE, &files, nullptr) != 0)
+        throw std::runtime_error("The server's files can't be limited");
 }
