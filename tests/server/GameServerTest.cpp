@@ -1,5 +1,6 @@
 #include "server/GameServer.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <openssl/err.h>
 #include <openssl/pem.h>
@@ -426,6 +427,75 @@ TEST(GameServer, SpeaksTlsOnlyWithForwardSecrecy) {
     EXPECT_THAT(TimeOverTls(url, TLS1_2_VERSION, "ECDHE-RSA-AES128-GCM-SHA256"), testing::StartsWith("HTTP/1.1 200"));
     for (const char* suites : {"AES128-GCM-SHA256", "AES256-SHA256", "DHE-RSA-AES128-GCM-SHA256"}) {
         EXPECT_EQ(TimeOverTls(url, TLS1_2_VERSION, suites), "") << suites;
+    }
+}
+
+/// A TLS connection to the server through a socket of its own, whose writes give up after a moment without room. It
+/// takes in only a little at a time, as over a slow link, so that what the server sends waits on the server's side.
+class TlsClient {
+public:
+    explicit TlsClient(const std::string& url)
+        : context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free), socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        const timeval patience{.tv_sec = 0, .tv_usec = 200'000};
+        setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        const int buffer = 1024;
+        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1)))};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        SSL_CTX_set_min_proto_version(context.get(), TLS1_3_VERSION);
+        tls.reset(SSL_new(context.get()));
+        SSL_set_fd(tls.get(), socket);
+        isConnected = connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                      SSL_connect(tls.get()) == 1;
+    }
+    TlsClient(const TlsClient&) = delete;
+    TlsClient& operator=(const TlsClient&) = delete;
+    ~TlsClient() {
+        tls.reset();
+        close(socket);
+        ERR_clear_error();
+    }
+
+    /// False once the server takes no more.
+    bool Send(std::string_view text) {
+        std::size_t written = 0;
+        return SSL_write_ex(tls.get(), text.data(), text.size(), &written) == 1;
+    }
+    /// All that it says until it hangs up.
+    std::string Received() {
+        std::string received;
+        std::array<char, 4096> buffer;
+        for (std::size_t count = 0; SSL_read_ex(tls.get(), buffer.data(), buffer.size(), &count) == 1;) {
+            received.append(buffer.data(), count);
+        }
+        return received;
+    }
+
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context;
+    std::unique_ptr<SSL, decltype(&SSL_free)> tls{nullptr, SSL_free};
+    const int socket;
+    bool isConnected = false;
+};
+
+TEST(GameServer, ARefusedClientThatGoesOnSendingOverTlsStillReadsWhy) {
+    const TempFolder folder;
+    const std::filesystem::path certificate = folder.Path() / "localhost.pem";
+    WriteRsaCertificate(certificate);
+    const GameServer server({.database = folder.Path() / "server.db", .certificate = certificate, .key = certificate});
+    const std::string more(16 << 10, 'a');
+    // Each goes on sending after its refused head, more than the kernel's buffers hold, so that the server has to read
+    // what follows, or else hang up on bytes it never read: that resets the connection, and the answer that still
+    // waits for room on the server's side is lost. Whether it waits there is a matter of chance, hence a few clients.
+    for (const auto& [refused, status] :
+         {std::pair{"POST /api/wzq/Wzqapi/getref HTTP/1.1\r\nX-Padding: ", "431"}, {"\x16\x03\x01", "400"}}) {
+        for (int i = 0; i < 6; ++i) {
+            TlsClient client(server.BaseUrl());
+            ASSERT_TRUE(client.isConnected);
+            client.Send(refused);
+            for (int sent = 0; sent < 128 && client.Send(more); ++sent) {
+            }
+            EXPECT_THAT(client.Received(), testing::StartsWith(fmt::format("HTTP/1.1 {}", status))) << refused;
+        }
     }
 }
 
