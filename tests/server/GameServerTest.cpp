@@ -461,14 +461,20 @@ public:
         std::size_t written = 0;
         return SSL_write_ex(tls.get(), text.data(), text.size(), &written) == 1;
     }
-    /// All that it says until it hangs up.
-    std::string Received() {
+    /// All that it says until it hangs up, or so much of it.
+    std::string Received(std::size_t most = std::string::npos) {
         std::string received;
         std::array<char, 4096> buffer;
-        for (std::size_t count = 0; SSL_read_ex(tls.get(), buffer.data(), buffer.size(), &count) == 1;) {
+        for (std::size_t count = 0;
+             received.size() < most &&
+             SSL_read_ex(tls.get(), buffer.data(), std::min(buffer.size(), most - received.size()), &count) == 1;) {
             received.append(buffer.data(), count);
         }
         return received;
+    }
+    /// Sends new keys now, and asks the server to send its own.
+    bool UpdateKeys() {
+        return SSL_key_update(tls.get(), SSL_KEY_UPDATE_REQUESTED) == 1 && SSL_do_handshake(tls.get()) == 1;
     }
 
     const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context;
@@ -497,6 +503,40 @@ TEST(GameServer, ARefusedClientThatGoesOnSendingOverTlsStillReadsWhy) {
             EXPECT_THAT(client.Received(), testing::StartsWith(fmt::format("HTTP/1.1 {}", status))) << refused;
         }
     }
+}
+
+TEST(GameServer, NewKeysInTheMiddleOfARequestOrOfItsAnswerLoseNothing) {
+    const TempFolder folder;
+    const std::filesystem::path certificate = folder.Path() / "localhost.pem";
+    WriteRsaCertificate(certificate);
+    GameServer server({.database = folder.Path() / "server.db", .certificate = certificate, .key = certificate});
+    const std::string snapshot(128 << 10, 'S');
+    server.Store().Register({.guid = Guid(1), .userdata = snapshot});
+    const std::string_view start = "GET /api/wzq/Wzqapi/getuser?targetid=1 HTTP/1.1\r\n";
+    const std::string_view end = "Host: a\r\n\r\n";
+    const auto body = [](std::string_view answer) {
+        return answer.substr(std::min(answer.size(), answer.find("\r\n\r\n") + 4));
+    };
+
+    // The server takes the new keys as it reads the rest of the head, and answers them with its own.
+    TlsClient request(server.BaseUrl());
+    ASSERT_TRUE(request.isConnected);
+    request.Send(start);
+    EXPECT_TRUE(request.UpdateKeys());
+    request.Send(end);
+    const std::string whole = request.Received();
+    EXPECT_THAT(whole, testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(body(whole) == snapshot) << whole.size() << " bytes";
+
+    // The client changes its keys while the answer is still coming.
+    TlsClient answer(server.BaseUrl());
+    ASSERT_TRUE(answer.isConnected);
+    answer.Send(std::string(start) + std::string(end));
+    std::string received = answer.Received(16 << 10);
+    EXPECT_TRUE(answer.UpdateKeys());
+    received += answer.Received();
+    EXPECT_THAT(received, testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(body(received) == snapshot) << received.size() << " bytes";
 }
 
 TEST(GameServer, AThreadThatCantStartStopsTheOthersAndLetsGo) {
