@@ -504,25 +504,31 @@ private:
     }
 
     /// Tells the client that the answer is whole, and reads what it still sends until it hangs up, so that the answer
-    /// isn't lost to a reset.
+    /// isn't lost to a reset. Over TLS the end of an answered request is said in TLS first, which a client that goes on
+    /// sending may break off.
     void Finish() {
         state = State::closing;
         drainEnd = Clock::now() + drainingPatience;
         if constexpr (isTls) {
             if (call && parser.is_done()) {
                 Tcp().expires_at(drainEnd);
-                stream.async_shutdown([self = this->shared_from_this()](ErrorCode) {});
+                stream.async_shutdown([self = this->shared_from_this()](ErrorCode) { self->HangUp(); });
                 return;
             }
         }
+        HangUp();
+    }
+
+    void HangUp() {
         ErrorCode error;
         Tcp().socket().shutdown(tcp::socket::shutdown_send, error);
         Drain();
     }
 
+    /// What comes is thrown away as it is, without being decrypted.
     void Drain() {
         Tcp().expires_at(drainEnd);
-        stream.async_read_some(asio::buffer(chunk), [self = this->shared_from_this()](ErrorCode error, std::size_t) {
+        Tcp().async_read_some(asio::buffer(chunk), [self = this->shared_from_this()](ErrorCode error, std::size_t) {
             if (!error) self->Drain();
         });
     }

@@ -483,24 +483,33 @@ public:
     bool isConnected = false;
 };
 
-TEST(GameServer, ARefusedClientThatGoesOnSendingOverTlsStillReadsWhy) {
+TEST(GameServer, AClientThatGoesOnSendingOverTlsStillReadsItsWholeAnswer) {
     const TempFolder folder;
     const std::filesystem::path certificate = folder.Path() / "localhost.pem";
     WriteRsaCertificate(certificate);
-    const GameServer server({.database = folder.Path() / "server.db", .certificate = certificate, .key = certificate});
+    GameServer server({.database = folder.Path() / "server.db", .certificate = certificate, .key = certificate});
+    const std::string snapshot(128 << 10, 'S');
+    server.Store().Register({.guid = Guid(1), .userdata = snapshot});
     const std::string more(16 << 10, 'a');
-    // Each goes on sending after its refused head, more than the kernel's buffers hold, so that the server has to read
-    // what follows, or else hang up on bytes it never read: that resets the connection, and the answer that still
-    // waits for room on the server's side is lost. Whether it waits there is a matter of chance, hence a few clients.
-    for (const auto& [refused, status] :
-         {std::pair{"POST /api/wzq/Wzqapi/getref HTTP/1.1\r\nX-Padding: ", "431"}, {"\x16\x03\x01", "400"}}) {
+    // Each goes on sending after its head, more than the kernel's buffers hold, so that the server has to read what
+    // follows, or else hang up on bytes it never read: that resets the connection, and what of the answer still waits
+    // for room on the server's side is lost. Whether a short one waits there is a matter of chance, hence a few
+    // clients.
+    const std::tuple<std::string_view, std::string_view, std::string_view> cases[] = {
+        {"POST /api/wzq/Wzqapi/getref HTTP/1.1\r\nX-Padding: ", "HTTP/1.1 431", "the head must be shorter"},
+        {"\x16\x03\x01", "HTTP/1.1 400", "the request must be HTTP/1"},
+        {"GET /api/wzq/Wzqapi/getuser?targetid=1 HTTP/1.1\r\nHost: a\r\n\r\n", "HTTP/1.1 200", snapshot},
+    };
+    for (const auto& [head, status, text] : cases) {
         for (int i = 0; i < 6; ++i) {
             TlsClient client(server.BaseUrl());
             ASSERT_TRUE(client.isConnected);
-            client.Send(refused);
+            client.Send(head);
             for (int sent = 0; sent < 128 && client.Send(more); ++sent) {
             }
-            EXPECT_THAT(client.Received(), testing::StartsWith(fmt::format("HTTP/1.1 {}", status))) << refused;
+            const std::string received = client.Received();
+            EXPECT_TRUE(received.starts_with(status) && received.ends_with(text))
+                << head << received.substr(0, 100) << "... " << received.size() << " bytes";
         }
     }
 }
