@@ -23,6 +23,7 @@
 #include <charconv>
 #include <deque>
 #include <future>
+#include <type_traits>
 #include <unordered_map>
 
 #include "server/Query.h"
@@ -665,7 +666,14 @@ void GameServer::Front::Accept() {
             });
             return;
         }
-        if (!error) Admit(std::move(socket));
+        if (!error) {
+            // One connection that can't be taken in, as when memory runs out, stops no other from being.
+            try {
+                Admit(std::move(socket));
+            } catch (const std::exception& failure) {
+                fmt::print(stderr, "The game server could not take a connection in: {}\n", failure.what());
+            }
+        }
         Accept();
     });
 }
@@ -684,15 +692,23 @@ void GameServer::Front::Admit(tcp::socket socket) {
         limits.Close(address);
         return;
     }
-    const auto begin = [&](auto session) {
+    // The session gives back what it holds when it ends, but one that couldn't be made never began to hold it.
+    const auto begin = [&]<class Stream>(std::type_identity<Stream>) {
+        std::shared_ptr<Session<Stream>> session;
+        try {
+            session = std::make_shared<Session<Stream>>(*this, std::move(socket), address, reserved);
+        } catch (...) {
+            limits.Close(address);
+            budget.Give(reserved);
+            throw;
+        }
         if (!Enter(session)) return;
         asio::post(session->Executor(), [session] { session->Begin(); });
     };
     if (tls) {
-        begin(std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(*this, std::move(socket), address,
-                                                                              reserved));
+        begin(std::type_identity<beast::ssl_stream<beast::tcp_stream>>());
     } else {
-        begin(std::make_shared<Session<beast::tcp_stream>>(*this, std::move(socket), address, reserved));
+        begin(std::type_identity<beast::tcp_stream>());
     }
 }
 
