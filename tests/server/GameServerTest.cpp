@@ -3,7 +3,6 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <openssl/err.h>
-#include <openssl/pem.h>
 #include <openssl/sha.h>
 #include <openssl/ssl.h>
 #include <sys/fsuid.h>
@@ -16,6 +15,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "drive/SelfSignedCertificate.h"
 #include "drive/TempFolder.h"
 #include "support/Fetch.h"
 #include "support/ServerProcess.h"
@@ -375,23 +375,6 @@ TEST(GameServer, TellsTheOperatorOfEachRequest) {
                                    testing::MatchesRegex(time + "- 404 [0-9]+")));
 }
 
-/// A PEM file with a self-signed certificate and its RSA key, which allows every kind of key exchange.
-void WriteRsaCertificate(const std::filesystem::path& path) {
-    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_RSA_gen(2048), EVP_PKEY_free);
-    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
-    X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1,
-                               0);
-    X509_set_issuer_name(certificate.get(), name);
-    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
-    X509_set_pubkey(certificate.get(), key.get());
-    X509_sign(certificate.get(), key.get(), EVP_sha256());
-    const std::unique_ptr<BIO, decltype(&BIO_free)> file(BIO_new_file(path.c_str(), "w"), BIO_free);
-    PEM_write_bio_X509(file.get(), certificate.get());
-    PEM_write_bio_PrivateKey(file.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr);
-}
-
 /// The answer to a "getnow" over TLS of that version and, for TLS 1.2, those suites; empty if the handshake fails.
 std::string TimeOverTls(const std::string& url, int version, const char* suites) {
     const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
@@ -419,7 +402,7 @@ std::string TimeOverTls(const std::string& url, int version, const char* suites)
 TEST(GameServer, SpeaksTlsOnlyWithForwardSecrecy) {
     const TempFolder folder;
     const std::filesystem::path certificate = folder.Path() / "localhost.pem";
-    WriteRsaCertificate(certificate);
+    WriteSelfSignedCertificate(certificate, CertificateKey::RSA);
     const GameServer server(
         {.database = folder.Path() / "server.db", .certificate = certificate, .key = certificate, .workers = 1});
     const std::string url = server.BaseUrl();
@@ -486,7 +469,7 @@ public:
 TEST(GameServer, AClientThatGoesOnSendingOverTlsStillReadsItsWholeAnswer) {
     const TempFolder folder;
     const std::filesystem::path certificate = folder.Path() / "localhost.pem";
-    WriteRsaCertificate(certificate);
+    WriteSelfSignedCertificate(certificate, CertificateKey::RSA);
     GameServer server({.database = folder.Path() / "server.db", .certificate = certificate, .key = certificate});
     const std::string snapshot(128 << 10, 'S');
     server.Store().Register({.guid = Guid(1), .userdata = snapshot});
@@ -517,7 +500,7 @@ TEST(GameServer, AClientThatGoesOnSendingOverTlsStillReadsItsWholeAnswer) {
 TEST(GameServer, NewKeysInTheMiddleOfARequestOrOfItsAnswerLoseNothing) {
     const TempFolder folder;
     const std::filesystem::path certificate = folder.Path() / "localhost.pem";
-    WriteRsaCertificate(certificate);
+    WriteSelfSignedCertificate(certificate, CertificateKey::RSA);
     GameServer server({.database = folder.Path() / "server.db", .certificate = certificate, .key = certificate});
     const std::string snapshot(128 << 10, 'S');
     server.Store().Register({.guid = Guid(1), .userdata = snapshot});

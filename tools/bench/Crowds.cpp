@@ -1,7 +1,6 @@
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <netinet/in.h>
-#include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -14,6 +13,7 @@
 #include "bench/Figures.h"
 #include "bench/Measure.h"
 #include "desktop/net/CurlHttp.h"
+#include "drive/SelfSignedCertificate.h"
 #include "drive/TempFolder.h"
 #include "server/GameServer.h"
 
@@ -25,23 +25,6 @@ using namespace std::chrono_literals;
 constexpr auto warmUp = 500ms;
 constexpr auto longest = 8s;
 constexpr int timedCalls = 20;
-
-/// A self-signed certificate for "localhost" with an RSA key, as an operator would make one, in one PEM file.
-void WriteCertificate(const std::filesystem::path& path) {
-    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_RSA_gen(2048), EVP_PKEY_free);
-    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
-    X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1,
-                               0);
-    X509_set_issuer_name(certificate.get(), name);
-    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
-    X509_set_pubkey(certificate.get(), key.get());
-    X509_sign(certificate.get(), key.get(), EVP_sha256());
-    const std::unique_ptr<BIO, decltype(&BIO_free)> file(BIO_new_file(path.c_str(), "w"), BIO_free);
-    PEM_write_bio_X509(file.get(), certificate.get());
-    PEM_write_bio_PrivateKey(file.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr);
-}
 
 /// The first flight of a TLS client, made once: replayed, it costs the server a handshake and its sender nothing.
 std::string ClientHello() {
@@ -137,7 +120,7 @@ double TimedCalls(const std::string& url, const std::string& authorities) {
 double ServerHandshakeFloodMs() {
     const TempFolder folder;
     const std::filesystem::path certificate = folder.Path() / "localhost.pem";
-    WriteCertificate(certificate);
+    WriteSelfSignedCertificate(certificate, CertificateKey::RSA);
     const GameServer server({.database = folder.Path() / "server.db", .certificate = certificate, .key = certificate});
     std::string url = server.BaseUrl();
     url.replace(url.find("127.0.0.1"), 9, "localhost");
