@@ -1,38 +1,15 @@
 #include "server/Query.h"
 
-#include <charconv>
-
-namespace {
-
-std::string Decoded(std::string_view text) {
-    std::string decoded;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        unsigned char byte = text[i];
-        if (byte == '+') {
-            byte = ' ';
-        } else if (byte == '%' && i + 2 < text.size()) {
-            const auto read = std::from_chars(text.data() + i + 1, text.data() + i + 3, byte, 16);
-            if (read.ptr == text.data() + i + 3) {
-                i += 2;
-            } else {
-                byte = '%';
-            }
-        }
-        decoded += static_cast<char>(byte);
-    }
-    return decoded;
-}
-
-}  // namespace
+#include <boost/url/params_view.hpp>
+#include <boost/url/parse_query.hpp>
+// Boost.URL is built here, into the server, so that nothing else has to be linked for it.
+#include <boost/url/src.hpp>
 
 std::string QueryParameter(std::string_view query, std::string_view name) {
-    std::string_view rest = query;
-    while (!rest.empty()) {
-        const std::size_t end = std::min(rest.find('&'), rest.size());
-        const std::string_view pair = rest.substr(0, end);
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-        const std::size_t equals = std::min(pair.find('='), pair.size());
-        if (Decoded(pair.substr(0, equals)) == name) return Decoded(pair.substr(std::min(equals + 1, pair.size())));
-    }
-    return {};
+    const auto parsed = boost::urls::parse_query(query);
+    if (!parsed) return {};
+    // A form's "+" is a space.
+    const boost::urls::params_view params(*parsed, boost::urls::encoding_opts(true));
+    const auto found = params.find(name);
+    return found == params.end() ? std::string() : (*found).value;
 }

@@ -97,6 +97,8 @@ TEST_F(GameServerTest, OnlyTheOwnersGuidChangesARoom) {
     RegisterPlayers(2);
     EXPECT_EQ(Post("reg", With(Profile(1), {{"userdata", "again"}})), "1");
     EXPECT_EQ(Get("getuser?targetid=1").text, "again");
+    // The query is read as a URL's: its parameters in any order, escaped or not.
+    EXPECT_EQ(Get("getuser?p=pc&target%69d=%31").text, "again");
 
     EXPECT_EQ(Post("updateuser", With(Profile(2), {{"id", 1}})), "0");
     EXPECT_EQ(Post("updateuser", With(Profile(3), {{"id", 3}})), "0");
