@@ -19,10 +19,12 @@
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
+#include <boost/beast/http/write.hpp>
 #include <boost/beast/ssl/ssl_stream.hpp>
 #include <charconv>
 #include <deque>
 #include <future>
+#include <sstream>
 #include <type_traits>
 #include <unordered_map>
 
@@ -72,23 +74,15 @@ std::optional<asio::ssl::context> MakeContext(const ServerSettings& settings) {
     return context;
 }
 
-std::string_view Reason(int status) {
-    switch (status) {
-        case 200: return "OK";
-        case 400: return "Bad Request";
-        case 404: return "Not Found";
-        case 429: return "Too Many Requests";
-        case 431: return "Request Header Fields Too Large";
-        case 503: return "Service Unavailable";
-        default: return "Internal Server Error";
-    }
-}
-
 std::string ResponseText(int status, std::string_view text) {
-    return fmt::format(
-        "HTTP/1.1 {} {}\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: {}\r\nConnection: "
-        "close\r\n\r\n{}",
-        status, Reason(status), text.size(), text);
+    http::response<http::string_body> response(static_cast<http::status>(status), 11);
+    response.set(http::field::content_type, "text/plain; charset=utf-8");
+    response.keep_alive(false);
+    response.body() = text;
+    response.prepare_payload();
+    std::ostringstream serialized;
+    serialized << response;
+    return std::move(serialized).str();
 }
 
 std::string AddressOf(const tcp::endpoint& peer) {
