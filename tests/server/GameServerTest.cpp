@@ -468,13 +468,27 @@ public:
     bool isConnected = false;
 };
 
-TEST(GameServer, AClientThatGoesOnSendingOverTlsStillReadsItsWholeAnswer) {
+/// A self-signed certificate written to that path.
+std::filesystem::path Certificate(std::filesystem::path path) {
+    WriteSelfSignedCertificate(path, CertificateKey::RSA);
+    return path;
+}
+
+/// A server over TLS whose one player has a room of 128 KiB, an answer larger than the kernel's buffers.
+struct TlsServerWithARoom {
+    TlsServerWithARoom() { server.Store().Register({.guid = Guid(1), .userdata = snapshot}); }
+
     const TempFolder folder;
-    const std::filesystem::path certificate = folder.Path() / "localhost.pem";
-    WriteSelfSignedCertificate(certificate, CertificateKey::RSA);
-    GameServer server({.database = folder.Path() / "server.db", .certificate = certificate, .key = certificate});
-    const std::string snapshot(128 << 10, 'S');
-    server.Store().Register({.guid = Guid(1), .userdata = snapshot});
+    const std::filesystem::path certificate = Certificate(folder.Path() / "localhost.pem");
+    const std::string snapshot = std::string(128 << 10, 'S');
+    GameServer server =
+        GameServer({.database = folder.Path() / "server.db", .certificate = certificate, .key = certificate});
+};
+
+TEST(GameServer, AClientThatGoesOnSendingOverTlsStillReadsItsWholeAnswer) {
+    TlsServerWithARoom tls;
+    GameServer& server = tls.server;
+    const std::string& snapshot = tls.snapshot;
     const std::string more(16 << 10, 'a');
     // Each goes on sending after its head, more than the kernel's buffers hold, so that the server has to read what
     // follows, or else hang up on bytes it never read: that resets the connection, and what of the answer still waits
@@ -500,12 +514,9 @@ TEST(GameServer, AClientThatGoesOnSendingOverTlsStillReadsItsWholeAnswer) {
 }
 
 TEST(GameServer, NewKeysInTheMiddleOfARequestOrOfItsAnswerLoseNothing) {
-    const TempFolder folder;
-    const std::filesystem::path certificate = folder.Path() / "localhost.pem";
-    WriteSelfSignedCertificate(certificate, CertificateKey::RSA);
-    GameServer server({.database = folder.Path() / "server.db", .certificate = certificate, .key = certificate});
-    const std::string snapshot(128 << 10, 'S');
-    server.Store().Register({.guid = Guid(1), .userdata = snapshot});
+    TlsServerWithARoom tls;
+    GameServer& server = tls.server;
+    const std::string& snapshot = tls.snapshot;
     const std::string_view start = "GET /api/wzq/Wzqapi/getuser?targetid=1 HTTP/1.1\r\n";
     const std::string_view end = "Host: a\r\n\r\n";
     const auto body = [](std::string_view answer) {
